@@ -1,0 +1,22 @@
+// The stream side of the screen and keyboard, for line-oriented programs: screen text goes
+// to standard output as UTF-8 (the bytes are code page 437), lines are read from standard
+// input. End of input ends every read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes screen text (code page 437 bytes; LF ends a line). Buffered until the next read,
+// flush or program end.
+void StreamWrite(std::string_view bytes);
+
+// Sends what StreamWrite buffered.
+void StreamFlush();
+
+// Reads one line from the keyboard (standard input) without its line end (LF or CR LF).
+// Returns false at end of input, with line empty.
+bool StreamReadLine(std::string& line);
+
+}  // namespace platform
