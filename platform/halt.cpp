@@ -14,6 +14,7 @@ namespace {
 
 ExitHandler g_exit_handler = nullptr;
 bool g_halting = false;
+bool g_break_held = false;
 volatile sig_atomic_t g_break = 0;
 
 void OnInterrupt(int) {
@@ -52,7 +53,7 @@ bool Halting() {
 }
 
 void PollBreak() {
-  if (g_break && !g_halting) {
+  if (g_break && !g_halting && !g_break_held) {
     g_break = 0;
     Halt(kHaltCtrlBreak);
   }
@@ -60,6 +61,10 @@ void PollBreak() {
 
 bool BreakPending() {
   return g_break != 0;
+}
+
+void HoldBreak() {
+  g_break_held = true;
 }
 
 int DosErrorFromErrno(int error) {

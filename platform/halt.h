@@ -42,11 +42,15 @@ void InstallHaltHandlers(ExitHandler handler);
 bool Halting();
 
 // Halts with kHaltCtrlBreak when Ctrl-Break was pressed since the last poll (not while
-// halting: a report in progress is not cut short).
+// halting or after HoldBreak: a report in progress is not cut short).
 void PollBreak();
 
 // True when Ctrl-Break was pressed and not yet acted on.
 bool BreakPending();
+
+// From now on Ctrl-Break no longer halts: a report that is under way (the fatal stop) is not
+// cut short; a Ctrl-Break only ends its wait.
+void HoldBreak();
 
 // Halts with kHaltStackOverflow when depth is above kMaxRecursionDepth.
 inline void CheckRecursionDepth(int depth) {

@@ -14,25 +14,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ReadFile;
-using testing_support::ScratchDir;
 using testing_support::WriteFile;
 
 // Runs each test inside its own scratch directory, with drive C mapped to a subfolder.
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_cwd_ = fs::current_path();
-    fs::current_path(dir_.path());
     fs::create_directory("drive_c");
     setenv("KROLT_DRIVE_C", (dir_.path() / "drive_c").c_str(), 1);
     unsetenv("KROLT_DRIVE_E");
   }
-  void TearDown() override {
-    fs::current_path(old_cwd_);
-    unsetenv("KROLT_DRIVE_C");
-  }
-  ScratchDir dir_;
-  fs::path old_cwd_;
+  void TearDown() override { unsetenv("KROLT_DRIVE_C"); }
+  testing_support::ScratchWorkDir dir_;
 };
 
 TEST_F(FilesTest, ComponentsMatchWithoutRegardToCase) {
