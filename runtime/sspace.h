@@ -64,9 +64,9 @@ struct SSpace {
 
 extern SSpace g_sspace;
 
-// Opens S-space (once; SCLOSE before opening it again): the first frame for page 0, the allocation point at page 0 offset 0, and,
-// unless letter is '@', the D file on that drive when its free space (capped at 256 pages)
-// holds at least one page. Fatal stops 1013, 1002.
+// Opens S-space (once; SCLOSE before opening it again): the first frame for page 0, the
+// allocation point at page 0 offset 0, and, unless letter is '@', the D file on that drive
+// when its free space (capped at 256 pages) holds at least one page. Fatal stops 1013, 1002.
 void SINIT(char letter);
 
 // Closes S-space: the temporary files are closed and erased, the frames given back.
