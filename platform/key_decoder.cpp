@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -38,73 +39,30 @@ ExtendedKey FunctionKey(int n) {  // F1..F12
           static_cast<uint8_t>(104 + i)};
 }
 
-// The key of a CSI or SS3 final character (A, B, ... as xterm sends them).
+// The key of a CSI or SS3 final character, as xterm sends them ('G' is the Linux console's
+// keypad 5).
 ExtendedKey FinalKey(char final) {
-  switch (final) {
-    case 'A':
-      return kUp;
-    case 'B':
-      return kDown;
-    case 'C':
-      return kRight;
-    case 'D':
-      return kLeft;
-    case 'H':
-      return kHome;
-    case 'F':
-      return kEnd;
-    case 'E':
-      return kCenter;
-    case 'G':
-      return kCenter;  // the Linux console's keypad 5
-    case 'P':
-      return FunctionKey(1);
-    case 'Q':
-      return FunctionKey(2);
-    case 'R':
-      return FunctionKey(3);
-    case 'S':
-      return FunctionKey(4);
-    default:
-      return kNone;
+  static constexpr std::pair<char, ExtendedKey> kFinals[] = {
+      {'A', kUp},   {'B', kDown}, {'C', kRight},  {'D', kLeft},
+      {'H', kHome}, {'F', kEnd},  {'E', kCenter}, {'G', kCenter},
+  };
+  for (const auto& [c, key] : kFinals) {
+    if (c == final) return key;
   }
+  if (final >= 'P' && final <= 'S') return FunctionKey(final - 'P' + 1);
+  return kNone;
 }
 
-// The key of "CSI n ~".
+// The key of "CSI n ~": Home, Ins, Del, End, PgUp, PgDn (7 and 8 are Home and End too), and
+// the function keys from 11 on, with gaps at 16 and 22.
 ExtendedKey TildeKey(int n) {
-  switch (n) {
-    case 1:
-    case 7:
-      return kHome;
-    case 2:
-      return kIns;
-    case 3:
-      return kDel;
-    case 4:
-    case 8:
-      return kEnd;
-    case 5:
-      return kPgUp;
-    case 6:
-      return kPgDn;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return FunctionKey(n - 10);
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return FunctionKey(n - 11);
-    case 23:
-    case 24:
-      return FunctionKey(n - 12);
-    default:
-      return kNone;
-  }
+  static constexpr ExtendedKey kEditing[] = {kNone, kHome, kIns,  kDel, kEnd,
+                                             kPgUp, kPgDn, kHome, kEnd};
+  if (n >= 1 && n <= 8) return kEditing[n];
+  if (n >= 11 && n <= 15) return FunctionKey(n - 10);
+  if (n >= 17 && n <= 21) return FunctionKey(n - 11);
+  if (n == 23 || n == 24) return FunctionKey(n - 12);
+  return kNone;
 }
 
 // Adds the key with the modifier parameter of xterm (1 + Shift 1, Alt 2, Ctrl 4).
