@@ -12,8 +12,12 @@ using platform::DecodeTerminalKey;
 using platform::DecodeTerminalKeys;
 using platform::Key;
 
-Key Ext(uint8_t scan) { return Key{0, scan}; }
-Key Ch(uint8_t ch) { return Key{ch, 0}; }
+Key Ext(uint8_t scan) {
+  return Key{0, scan};
+}
+Key Ch(uint8_t ch) {
+  return Key{ch, 0};
+}
 
 struct Case {
   const char* terminal;  // who sends it
@@ -66,11 +70,20 @@ const std::vector<Case> kCases = {
     // Alt with a letter or digit (ESC prefix), Enter, Backspace, control keys.
     {"xterm", "\x1bx", {Ext(45)}},
     {"xterm", "\x1bX", {Ext(45)}},
-    {"xterm", "\x1b" "f", {Ext(33)}},
+    {"xterm",
+     "\x1b"
+     "f",
+     {Ext(33)}},
     {"xterm", "\x1bq", {Ext(16)}},
     {"xterm", "\x1bm", {Ext(50)}},
-    {"xterm", "\x1b" "1", {Ext(120)}},
-    {"xterm", "\x1b" "0", {Ext(129)}},
+    {"xterm",
+     "\x1b"
+     "1",
+     {Ext(120)}},
+    {"xterm",
+     "\x1b"
+     "0",
+     {Ext(129)}},
     {"xterm", "\r", {Ch(13)}},
     {"xterm", "\x7f", {Ch(8)}},
     {"xterm", "\x08", {Ch(8)}},
