@@ -215,6 +215,8 @@ void StartFullScreen() {
   ci::StreamFlushOutput();
   Model().full_screen = true;
   ci::InstallTerminalRestore();
+  // Keys typed from now on must not be echoed or held back for a line.
+  ci::EnterRawInput();
 }
 
 bool FullScreen() {

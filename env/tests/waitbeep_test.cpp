@@ -189,9 +189,11 @@ TEST(WaitbeepProgram, OnTheVirtualClockWithTheToneLog) {
     std::string label = c.args[0] + " " + testing::PrintToString(c.input);
     EXPECT_EQ(result.exit_code, c.exit_code) << label;
     EXPECT_EQ(result.out, "") << label;
-    std::string log = c.tones.empty() ? "" : ReadFile(dir / "tones.log");
-    EXPECT_EQ(log, Log(c.tones)) << label;
-    if (c.tones.empty()) EXPECT_FALSE(std::filesystem::exists(dir / "tones.log")) << label;
+    if (c.tones.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(dir / "tones.log")) << label;
+    } else {
+      EXPECT_EQ(ReadFile(dir / "tones.log"), Log(c.tones)) << label;
+    }
   }
 }
 
