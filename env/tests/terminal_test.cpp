@@ -2,6 +2,7 @@
 // keys are sent with send-keys and the screen is read with capture-pane. The terminal is 30
 // rows high, so the screen's row 25 is the terminal's last row.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace {
 
 using testing_support::ProgramPath;
+using testing_support::RunProgram;
 using testing_support::TmuxSession;
 
 constexpr int kRows = 30;
@@ -74,6 +76,22 @@ TEST_F(TerminalTest, GetkeyTakesAWholeExtendedKeyAndLeavesTheScreenAlone) {
     EXPECT_FALSE(tmux.AlternateScreen()) << key;
     tmux.SendKeys(key);
     ASSERT_TRUE(tmux.WaitForRow(2, "rc=0 same=yes rest=[]")) << key;
+  }
+}
+
+TEST_F(TerminalTest, WaitbeepEndedBySigtermOrSighupRestoresTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP}) {
+    TmuxSession tmux(Checked(ProgramPath("waitbeep").string() + " 300"), kRows);
+    ASSERT_TRUE(tmux.WaitForRow(kRows, kFirstMessage)) << sig;
+    // The shell of the pane has one child: waitbeep.
+    std::string shell = tmux.Format("#{pane_pid}");
+    std::string child = RunProgram("/usr/bin/pgrep", {"-P", shell}).out;
+    ASSERT_FALSE(child.empty()) << sig;
+    ASSERT_EQ(kill(std::stoi(child), sig), 0) << sig;
+    // The shell reports the signal ("Terminated", "Hangup") on row 2.
+    ASSERT_TRUE(tmux.WaitForRow(3, "rc=" + std::to_string(128 + sig) + " same=yes rest=[]")) << sig;
+    EXPECT_EQ(tmux.Screen()[0], "MARKER") << sig;
+    EXPECT_FALSE(tmux.AlternateScreen()) << sig;
   }
 }
 
