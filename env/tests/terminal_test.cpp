@@ -88,8 +88,8 @@ TEST_F(TerminalTest, WaitbeepEndedBySigtermOrSighupRestoresTheTerminal) {
     std::string child = RunProgram("/usr/bin/pgrep", {"-P", shell}).out;
     ASSERT_FALSE(child.empty()) << sig;
     ASSERT_EQ(kill(std::stoi(child), sig), 0) << sig;
-    // The shell reports the signal ("Terminated", "Hangup") on row 2.
-    ASSERT_TRUE(tmux.WaitForRow(3, "rc=" + std::to_string(128 + sig) + " same=yes rest=[]")) << sig;
+    // The shell reports the signal ("Terminated", "Hangup") first.
+    ASSERT_TRUE(tmux.WaitForAnyRow("rc=" + std::to_string(128 + sig) + " same=yes rest=[]")) << sig;
     EXPECT_EQ(tmux.Screen()[0], "MARKER") << sig;
     EXPECT_FALSE(tmux.AlternateScreen()) << sig;
   }

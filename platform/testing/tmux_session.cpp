@@ -80,6 +80,17 @@ bool TmuxSession::WaitForRow(int row, const std::string& text) const {
   return false;
 }
 
+bool TmuxSession::WaitForAnyRow(const std::string& text) const {
+  for (int i = 0; i < kPolls; ++i) {
+    for (const std::string& row : Screen()) {
+      if (row == text) return true;
+    }
+    std::this_thread::sleep_for(kPollPause);
+  }
+  ADD_FAILURE() << "no row became [" << text << "], screen:\n" << Dump();
+  return false;
+}
+
 bool TmuxSession::WaitForRawMode() const {
   std::string tty = Format("#{pane_tty}");
   for (int i = 0; i < kPolls; ++i) {

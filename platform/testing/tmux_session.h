@@ -31,9 +31,11 @@ class TmuxSession {
   std::string Format(const std::string& format) const;
   bool AlternateScreen() const { return Format("#{alternate_on}") == "1"; }
 
-  // Wait at most 10 seconds until row (from 1) of the screen is text, or until the program
-  // has put the terminal in raw mode; false (with a test failure) when it does not happen.
+  // Wait at most 10 seconds until row (from 1) of the screen is text, until any row is, or
+  // until the program has put the terminal in raw mode; false (with a test failure) when it
+  // does not happen.
   bool WaitForRow(int row, const std::string& text) const;
+  bool WaitForAnyRow(const std::string& text) const;
   bool WaitForRawMode() const;
 
  private:
