@@ -28,10 +28,15 @@ TmuxSession::TmuxSession(const std::string& command, int rows, int columns) : ro
   socket_ = "krolt-test-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
   Tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y",
         std::to_string(rows), "-s", "t", "bash --norc --noprofile -c '" + command + "'"});
+  socket_path_ = Format("#{socket_path}");
 }
 
 TmuxSession::~TmuxSession() {
   Tmux({"kill-server"});
+  if (!socket_path_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(socket_path_, ignored);
+  }
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {

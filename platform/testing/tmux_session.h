@@ -1,6 +1,6 @@
 // A tmux session on a private server for tests that run programs in a real terminal: keys
 // are sent with send-keys, the screen is read with capture-pane. The server is killed when the
-// session object goes.
+// session object goes, and its socket removed.
 #pragma once
 
 #include <string>
@@ -40,6 +40,7 @@ class TmuxSession {
 
  private:
   std::string socket_;
+  std::string socket_path_;  // removed with the server
   int rows_;
 };
 
