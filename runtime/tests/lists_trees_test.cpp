@@ -66,6 +66,9 @@ TEST_P(ListsTrees, ListShapesBlockByBlock) {
     for (int i = 1; i <= c.length; ++i) expected.push_back(i);
     EXPECT_EQ(Numbers(list), expected);
   }
+  if (GetParam() == krolt_test::Budget::kThreeFrames) {
+    EXPECT_GT(PageWrites(), 0u);
+  }
 }
 
 TEST_P(ListsTrees, WalkEndsWithNoCurrentElement) {

@@ -55,6 +55,9 @@ class ObjectMemoryTest : public ::testing::TestWithParam<Budget> {
     krolt::SetPrintFile(CapturePrintLine);
   }
   void TearDown() override {
+    if (GetParam() == Budget::kThreeFrames) {
+      EXPECT_LE(krolt::g_sspace.frames, krolt::kMinFrames);
+    }
     krolt::SetPrintFile(nullptr);
     krolt::ACLOSE();
     krolt::SCLOSE();
@@ -68,6 +71,13 @@ class ObjectMemoryTest : public ::testing::TestWithParam<Budget> {
   // The line ER writes for error n with text.
   static std::string ErrorLine(int n, const std::string& text) {
     return "*** ERROR " + std::to_string(n) + " " + text;
+  }
+
+  // Pages written to the S file so far.
+  static std::uint32_t PageWrites() {
+    std::uint32_t reads, writes, pages;
+    krolt::SSTAT(reads, writes, pages);
+    return writes;
   }
 
   // Moves the allocation point to the start of the next page.
