@@ -328,6 +328,13 @@ TEST(Scan, AThousandLinesRecordTheFirstLinePastTheLimitAndWrapPositions) {
                       Recorded(kTooBig, "x.krl", 64081));
 }
 
+TEST(Scan, AnErrorAfterTheLineLimitStopsTheScanAndTheFirstErrorStaysRecorded) {
+  std::string dump = RunDump({{"x.krl", Repeat("\n", 800) + "a\n \"\nb\n"}});
+  EXPECT_EQ(dump, Shown(kTooBig, 801, 1) + Shown(kTooBig, 802, 1) +
+                      Shown("THIS CHARACTER NOT ALLOWED ", 802, 2) + "tokens 1\nIDATOM 64081 a\n" +
+                      Recorded(kTooBig, "x.krl", 64081));
+}
+
 TEST(Scan, ListOfManyTokensKeepsTheirOrder) {
   // 5 in the head, then fragments of 8: 5 + 8 + 8 + 1 tokens reach a third fragment.
   std::string source;
