@@ -48,6 +48,11 @@ TextWindow CurrentWindow();
 void SetTextAttribute(uint8_t attribute);
 uint8_t TextAttribute();
 
+// Makes the program a full-screen one: the screen model is drawn on the terminal.
+void StartFullScreen();
+// Gives the terminal back (raw mode and the alternate screen left), for a last message.
+void LeaveFullScreen();
+
 // Direct cell access in screen columns and rows from 1; nothing is written outside the screen.
 Cell GetCell(int column, int row);
 void PutCell(int column, int row, Cell cell);

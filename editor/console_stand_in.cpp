@@ -125,6 +125,9 @@ uint8_t TextAttribute() {
   return console.attribute;
 }
 
+void StartFullScreen() {}
+void LeaveFullScreen() {}
+
 Cell GetCell(int column, int row) {
   return OnScreen(column, row) ? At(column, row) : Cell{};
 }

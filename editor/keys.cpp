@@ -148,15 +148,16 @@ void ShowMessageLine(long form, long row) {
 }
 
 // Waits the delay in periods of 100 ms. A key pressed meanwhile suspends the wait until
-// Enter (which ends it, without the closing tones) or ESC (which ends the program).
+// Enter (which ends it, without the closing tones) or ESC (which ends the program); the end
+// of input ends it as Enter does.
 void ScriptWait() {
   for (int period = 0; period < script.delay / kPeriod; ++period) {
     Delay(kPeriod);
     if (!KeyWaiting()) continue;
     for (;;) {
       KeyPair key;
-      if (!ReadKeyPair(key) || key.ch == kKeyEsc) AbortEditor();
-      if (key.ch == kKeyEnter) return;
+      if (!ReadKeyPair(key) || key.ch == kKeyEnter) return;
+      if (key.ch == kKeyEsc) AbortEditor();
     }
   }
   if (script.delay > kLongDelay && script.sounds) {

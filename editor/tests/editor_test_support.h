@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/console.h"
 #include "editor/console_stand_in.h"
 #include "editor/keys.h"
 #include "editor/screen.h"
+#include "platform/testing/test_support.h"
 
 namespace editor::testing {
 
@@ -23,6 +25,22 @@ class EditorTest : public ::testing::Test {
     OpenKeyScript("");
   }
   void TearDown() override { CloseKeyScript(); }
+};
+
+// Runs each test in a scratch directory of its own, so that files have short relative names.
+class InScratchDirTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    home_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_.path());
+  }
+  void TearDown() override {
+    EditorTest::TearDown();
+    std::filesystem::current_path(home_);
+  }
+  testing_support::ScratchDir scratch_;
+  std::filesystem::path home_;
 };
 
 inline void Key(uint8_t ch) {

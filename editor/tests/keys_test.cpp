@@ -16,24 +16,12 @@
 namespace editor::testing {
 namespace {
 
-// Runs each test in a scratch directory, where key scripts are short relative names.
-class KeyScriptTest : public EditorTest {
+class KeyScriptTest : public InScratchDirTest {
  protected:
-  void SetUp() override {
-    EditorTest::SetUp();
-    home_ = std::filesystem::current_path();
-    std::filesystem::current_path(scratch_.path());
-  }
-  void TearDown() override {
-    EditorTest::TearDown();
-    std::filesystem::current_path(home_);
-  }
   void Play(const std::string& script) {
     testing_support::WriteFile(scratch_ / "demo.ks", script);
     OpenKeyScript("demo.ks");
   }
-  testing_support::ScratchDir scratch_;
-  std::filesystem::path home_;
 };
 
 bool ScriptTone(const std::pair<int, int>& tone) {
@@ -128,6 +116,14 @@ TEST_F(KeyScriptTest, KeyDuringAWaitSuspendsItUntilEnter) {
   EXPECT_TRUE(stand_in::Tones().empty());
   EXPECT_FALSE(KeyWaiting());
   EXPECT_EQ(InKey().ch, 'B');
+}
+
+TEST_F(KeyScriptTest, TheEndOfInputDuringAWaitEndsItAsEnter) {
+  Play("1 4000\n0 80\n");
+  Key('x');
+  EXPECT_EQ(InKey().scan, 80);
+  EXPECT_EQ(stand_in::VirtualTime(), 100u);
+  EXPECT_TRUE(stand_in::Tones().empty());
 }
 
 TEST_F(KeyScriptTest, EscDuringAWaitClearsTheScreenAndEndsWithCode5) {
