@@ -1,31 +1,54 @@
 // Screen text as a UTF-8 stream on standard output, keyboard lines from standard input.
 #include "platform/console_stream.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/halt.h"
 
 namespace platform {
 
 void StreamWrite(std::string_view bytes) {
+  PollBreak();
   std::string utf8 = Cp437ToUtf8Stream(bytes);
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
 }
 
-void StreamFlush() { std::fflush(stdout); }
+void StreamWriteUtf8(std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
 
+void StreamFlush() {
+  std::fflush(stdout);
+}
+
+// Reads byte by byte, so that no input beyond the line is taken from other readers of
+// standard input.
 bool StreamReadLine(std::string& line) {
+  PollBreak();
   StreamFlush();
   line.clear();
-  int c;
-  while ((c = std::getchar()) != EOF) {
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
+  for (;;) {
+    char c;
+    ssize_t n = read(0, &c, 1);
+    if (n == 1) {
+      if (c == '\n') {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+      }
+      line += c;
+      continue;
     }
-    line += static_cast<char>(c);
+    if (n < 0 && errno == EINTR) {
+      PollBreak();
+      if (!BreakPending()) continue;
+      // Ctrl-Break while a halt reports: the wait ends.
+    }
+    return !line.empty();
   }
-  return !line.empty();
 }
 
 }  // namespace platform

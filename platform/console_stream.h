@@ -9,14 +9,18 @@
 namespace platform {
 
 // Writes screen text (code page 437 bytes; LF ends a line). Buffered until the next read,
-// flush or program end.
+// flush or program end. A pending Ctrl-Break halts first.
 void StreamWrite(std::string_view bytes);
+
+// Writes text that is already UTF-8 (glyphs of the screen model), buffered like StreamWrite.
+void StreamWriteUtf8(std::string_view utf8);
 
 // Sends what StreamWrite buffered.
 void StreamFlush();
 
 // Reads one line from the keyboard (standard input) without its line end (LF or CR LF).
-// Returns false at end of input, with line empty.
+// Returns false at end of input, with line empty. Ctrl-Break pressed before or during the
+// read halts (see platform/halt.h); while a halt reports, it ends the read instead.
 bool StreamReadLine(std::string& line);
 
 }  // namespace platform

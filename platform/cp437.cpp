@@ -55,7 +55,9 @@ ReverseTable MakeReverseTable() {
 
 }  // namespace
 
-char32_t Cp437Glyph(uint8_t b) { return kGlyphs[b]; }
+char32_t Cp437Glyph(uint8_t b) {
+  return kGlyphs[b];
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

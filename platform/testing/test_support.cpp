@@ -42,7 +42,9 @@ std::vector<std::string> BuildEnvironment(const RunOptions& options) {
   return out;
 }
 
-void SetNonBlocking(int fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
+void SetNonBlocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
 
 }  // namespace
 
@@ -162,6 +164,15 @@ ScratchDir::~ScratchDir() {
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
   fs::remove_all(path_, ec);
+}
+
+ScratchWorkDir::ScratchWorkDir() : old_cwd_(fs::current_path()) {
+  fs::current_path(dir_.path());
+}
+
+ScratchWorkDir::~ScratchWorkDir() {
+  std::error_code ec;
+  fs::current_path(old_cwd_, ec);
 }
 
 std::string ReadFile(const fs::path& path) {

@@ -16,11 +16,11 @@ struct RunResult {
 };
 
 struct RunOptions {
-  std::string input;                          // bytes fed to standard input, then end of input
-  std::filesystem::path cwd;                  // working directory; empty keeps the test's own
-  std::map<std::string, std::string> env;     // variables set on top of the test's environment
-  std::vector<std::string> unset_env;         // variables removed from the environment
-  int timeout_seconds = 60;                   // the program is killed after this long
+  std::string input;                       // bytes fed to standard input, then end of input
+  std::filesystem::path cwd;               // working directory; empty keeps the test's own
+  std::map<std::string, std::string> env;  // variables set on top of the test's environment
+  std::vector<std::string> unset_env;      // variables removed from the environment
+  int timeout_seconds = 60;                // the program is killed after this long
 };
 
 // Path of a program built by this project (in the build's bin folder).
@@ -45,6 +45,21 @@ class ScratchDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// A scratch directory that is the current directory while it lives.
+class ScratchWorkDir {
+ public:
+  ScratchWorkDir();
+  ~ScratchWorkDir();
+  ScratchWorkDir(const ScratchWorkDir&) = delete;
+  ScratchWorkDir& operator=(const ScratchWorkDir&) = delete;
+  const std::filesystem::path& path() const { return dir_.path(); }
+  std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
+
+ private:
+  ScratchDir dir_;
+  std::filesystem::path old_cwd_;
 };
 
 std::string ReadFile(const std::filesystem::path& path);

@@ -1,0 +1,379 @@
+// The file-name resolver, text and record files, the safe rewrite, free space and home.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/halt.h"
+
+namespace platform {
+namespace {
+
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsDriveLetter(char c) {
+  char u = UpperAscii(c);
+  return u >= 'A' && u <= 'H';
+}
+
+// The directory a drive letter is mapped to, or nullptr.
+const char* DriveDirectory(char letter) {
+  std::string variable = "KROLT_DRIVE_";
+  variable += UpperAscii(letter);
+  const char* dir = std::getenv(variable.c_str());
+  return (dir != nullptr && *dir != '\0') ? dir : nullptr;
+}
+
+bool IsNullDeviceName(std::string_view component) {
+  std::string_view stem = component.substr(0, component.find('.'));
+  return SameIgnoringCase(stem, "NUL");
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of directory dir matching component without regard to case, first in byte
+// order; empty when there is none.
+std::string MatchInDirectory(const std::string& dir, std::string_view component) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return {};
+  std::string best;
+  while (dirent* entry = readdir(d)) {
+    std::string_view entry_name = entry->d_name;
+    if (SameIgnoringCase(entry_name, component) && (best.empty() || entry_name < best)) {
+      best = entry_name;
+    }
+  }
+  closedir(d);
+  return best;
+}
+
+std::string Join(const std::string& dir, std::string_view component) {
+  if (dir.empty()) return std::string(component);
+  if (dir.back() == '/') return dir + std::string(component);
+  return dir + "/" + std::string(component);
+}
+
+// Writes all of data to fd; false on failure.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::array<std::optional<std::uint64_t>, 8> g_free_space_override;
+
+}  // namespace
+
+ResolvedName ResolveName(std::string_view name) {
+  ResolvedName result;
+  std::string text(name);
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  if (text.size() >= 2 && text[1] == ':' && IsDriveLetter(text[0])) {
+    const char* dir = DriveDirectory(text[0]);
+    if (dir == nullptr) {
+      result.dos_error = kHaltPathNotFound;
+      result.path = text;
+      return result;
+    }
+    std::string rest = text.substr(2);
+    text = std::string(dir) + (rest.empty() || rest[0] == '/' ? "" : "/") + rest;
+  }
+  std::vector<std::string_view> components;
+  std::string_view view = text;
+  while (!view.empty()) {
+    std::size_t slash = view.find('/');
+    std::string_view component = view.substr(0, slash);
+    if (!component.empty()) components.push_back(component);
+    if (slash == std::string_view::npos) break;
+    view.remove_prefix(slash + 1);
+  }
+  if (!components.empty() && IsNullDeviceName(components.back())) {
+    result.null_device = true;
+    result.path = "/dev/null";
+    return result;
+  }
+  std::string path = (!text.empty() && text[0] == '/') ? "/" : "";
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    std::string_view component = components[i];
+    std::string candidate = Join(path, component);
+    if (!result.parent_missing && component != "." && component != ".." && !Exists(candidate)) {
+      std::string match = MatchInDirectory(path, component);
+      if (!match.empty()) {
+        candidate = Join(path, match);
+      } else if (i + 1 < components.size()) {
+        result.parent_missing = true;
+      }
+    }
+    path = candidate;
+  }
+  result.path = path;
+  return result;
+}
+
+int OpenErrorCode(const ResolvedName& resolved, int error) {
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  if (error == ENOENT && resolved.parent_missing) return kHaltPathNotFound;
+  return DosErrorFromErrno(error);
+}
+
+bool FileExists(std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0 || resolved.null_device) return false;
+  struct stat st;
+  return stat(resolved.path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int EraseFile(std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  if (resolved.null_device) return kHaltAccessDenied;
+  if (unlink(resolved.path.c_str()) != 0) return OpenErrorCode(resolved, errno);
+  return 0;
+}
+
+int RenameFile(std::string_view from, std::string_view to) {
+  ResolvedName source = ResolveName(from);
+  ResolvedName target = ResolveName(to);
+  if (source.dos_error != 0) return source.dos_error;
+  if (target.dos_error != 0) return target.dos_error;
+  if (source.null_device || target.null_device) return kHaltAccessDenied;
+  if (rename(source.path.c_str(), target.path.c_str()) != 0) {
+    return OpenErrorCode(source.parent_missing ? source : target, errno);
+  }
+  return 0;
+}
+
+std::uint64_t DriveFreeBytes(char letter) {
+  if (!IsDriveLetter(letter)) return 0;
+  std::size_t index = static_cast<std::size_t>(UpperAscii(letter) - 'A');
+  if (g_free_space_override[index]) return *g_free_space_override[index];
+  const char* dir = DriveDirectory(letter);
+  if (dir == nullptr) return 0;
+  struct statvfs fs;
+  if (statvfs(dir, &fs) != 0) return 0;
+  return static_cast<std::uint64_t>(fs.f_bavail) * static_cast<std::uint64_t>(fs.f_frsize);
+}
+
+void SetDriveFreeBytesForTesting(char letter, std::optional<std::uint64_t> bytes) {
+  if (!IsDriveLetter(letter)) return;
+  g_free_space_override[static_cast<std::size_t>(UpperAscii(letter) - 'A')] = bytes;
+}
+
+std::string HomeDirectory() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (n <= 0) return "./";
+  std::string path(buffer, static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  int flags = O_RDWR | O_CLOEXEC | (resolved.null_device ? 0 : O_CREAT | O_TRUNC | O_NOFOLLOW);
+  int fd = open(resolved.path.c_str(), flags, 0666);
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  file.fd = fd;
+  file.record_size = record_size;
+  file.path = resolved.path;
+  return 0;
+}
+
+int RecordOpen(RecordFile& file, std::string_view name, std::size_t record_size) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  int fd = open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  file.fd = fd;
+  file.record_size = record_size;
+  file.path = resolved.path;
+  return 0;
+}
+
+bool RecordRead(const RecordFile& file, std::uint32_t index, void* record) {
+  if (file.fd < 0) return false;
+  char* out = static_cast<char*>(record);
+  std::size_t done = 0;
+  off_t base = static_cast<off_t>(index) * static_cast<off_t>(file.record_size);
+  while (done < file.record_size) {
+    ssize_t n =
+        pread(file.fd, out + done, file.record_size - done, base + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool RecordWrite(const RecordFile& file, std::uint32_t index, const void* record) {
+  if (file.fd < 0) return false;
+  const char* in = static_cast<const char*>(record);
+  std::size_t done = 0;
+  off_t base = static_cast<off_t>(index) * static_cast<off_t>(file.record_size);
+  while (done < file.record_size) {
+    ssize_t n =
+        pwrite(file.fd, in + done, file.record_size - done, base + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void RecordClose(RecordFile& file) {
+  if (file.fd >= 0) close(file.fd);
+  file.fd = -1;
+}
+
+int TextOpen(TextInput& file, std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  int fd = open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return kHaltAccessDenied;
+  }
+  file = TextInput{};
+  file.fd = fd;
+  return 0;
+}
+
+bool TextReadLine(TextInput& file, std::string& line) {
+  line.clear();
+  if (file.fd < 0) Halt(kHaltFileNotOpen);
+  for (;;) {
+    std::size_t eol = file.buffer.find('\n', file.pos);
+    if (eol != std::string::npos) {
+      line.assign(file.buffer, file.pos, eol - file.pos);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      file.pos = eol + 1;
+      return true;
+    }
+    if (file.at_end) {
+      if (file.pos >= file.buffer.size()) return false;
+      line.assign(file.buffer, file.pos);
+      file.pos = file.buffer.size();
+      return true;
+    }
+    file.buffer.erase(0, file.pos);
+    file.pos = 0;
+    char chunk[65536];
+    ssize_t n = read(file.fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) {
+      PollBreak();
+      continue;
+    }
+    if (n < 0) Halt(kHaltDiskRead);
+    std::string_view data(chunk, static_cast<std::size_t>(n));
+    std::size_t eof_mark = data.find('\x1A');
+    if (eof_mark != std::string_view::npos) data = data.substr(0, eof_mark);
+    if (n == 0 || eof_mark != std::string_view::npos) file.at_end = true;
+    file.buffer.append(data);
+  }
+}
+
+void TextCloseInput(TextInput& file) {
+  if (file.fd >= 0) close(file.fd);
+  file = TextInput{};
+}
+
+int TextCreate(TextOutput& file, std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  int flags = O_WRONLY | O_CLOEXEC | (resolved.null_device ? 0 : O_CREAT | O_TRUNC);
+  int fd = open(resolved.path.c_str(), flags, 0666);
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  file.fd = fd;
+  file.buffer.clear();
+  return 0;
+}
+
+void TextWrite(TextOutput& file, std::string_view bytes) {
+  if (file.fd < 0) Halt(kHaltFileNotOpen);
+  PollBreak();
+  file.buffer.append(bytes);
+  if (file.buffer.size() < 8192) return;
+  if (!WriteAll(file.fd, file.buffer.data(), file.buffer.size())) {
+    close(file.fd);
+    file.fd = -1;
+    file.buffer.clear();
+    Halt(kHaltDiskWrite);
+  }
+  file.buffer.clear();
+}
+
+int TextClose(TextOutput& file) {
+  if (file.fd < 0) return kHaltFileNotOpen;
+  bool written = WriteAll(file.fd, file.buffer.data(), file.buffer.size());
+  bool closed = close(file.fd) == 0;
+  file.fd = -1;
+  file.buffer.clear();
+  return (written && closed) ? 0 : kHaltDiskWrite;
+}
+
+int RewriteFile(std::string_view name, std::string_view contents) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  if (resolved.null_device) return 0;
+  std::string target = resolved.path;
+  struct stat st;
+  bool existed = stat(target.c_str(), &st) == 0;
+  if (existed) {
+    if (!S_ISREG(st.st_mode)) return kHaltAccessDenied;
+    char real[PATH_MAX];
+    if (realpath(target.c_str(), real) != nullptr) target = real;
+  }
+  mode_t mode;
+  if (existed) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  std::size_t slash = target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+  std::string temp = (slash == std::string::npos ? std::string() : dir) + ".krolt-rewrite-XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  bool ok =
+      WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0 && fchmod(fd, mode) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (ok && rename(temp.c_str(), target.c_str()) == 0) return 0;
+  int error = errno;
+  unlink(temp.c_str());
+  return ok ? DosErrorFromErrno(error) : kHaltDiskWrite;
+}
+
+}  // namespace platform

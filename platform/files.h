@@ -1,0 +1,119 @@
+// Files the DOS way on Linux: the one file-name resolver (backslashes, drive letters mapped
+// through KROLT_DRIVE_X, components matched without regard to case, NUL), text files
+// (LF or CR LF in, LF out, 0x1A ends a file), fixed-size record files, the safe rewrite of
+// a user's file, free space of a drive and the program's home directory. Bytes are never
+// decoded or re-encoded.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A DOS-style name turned into a Linux path.
+struct ResolvedName {
+  std::string path;             // the path to open; "/dev/null" for the null device
+  bool null_device = false;     // the last component is NUL (any case, any extension)
+  bool parent_missing = false;  // a directory on the way does not exist
+  int dos_error = 0;            // 3 (path not found) for a drive that is not mapped, else 0
+};
+
+// Resolves name: "\" is read as "/"; a drive prefix "X:" (A to H, either case) stands for
+// the directory in KROLT_DRIVE_X ("X:\" its root, "X:" alone its top as the current
+// directory); each component is taken as written when it exists, else the first entry in
+// byte order that matches it without regard to ASCII case; missing components stay as
+// written (so creating a file where a name of another case exists reuses that name).
+ResolvedName ResolveName(std::string_view name);
+
+// The DOS error code of a failed open or create of resolved with errno error: a missing
+// directory on the way is 3, else as DosErrorFromErrno.
+int OpenErrorCode(const ResolvedName& resolved, int error);
+
+// True when name is a regular file: a directory, a device or a missing file is not.
+bool FileExists(std::string_view name);
+
+// Erases a file; 0 or the DOS error code.
+int EraseFile(std::string_view name);
+
+// Renames a file; 0 or the DOS error code.
+int RenameFile(std::string_view from, std::string_view to);
+
+// Free bytes on drive letter (A to H, either case): the file system of the directory in
+// KROLT_DRIVE_X, 0 for a drive that is not mapped or any other letter. 64-bit.
+std::uint64_t DriveFreeBytes(char letter);
+
+// Makes DriveFreeBytes report bytes for letter (tests of the additional disk); nullopt
+// goes back to the real figure.
+void SetDriveFreeBytesForTesting(char letter, std::optional<std::uint64_t> bytes);
+
+// The directory of the running program, with a trailing "/".
+std::string HomeDirectory();
+
+// A file of fixed-size records, used as an array: record i lies at i * record_size.
+struct RecordFile {
+  int fd = -1;
+  std::size_t record_size = 0;
+  std::string path;  // the resolved path, for erasing
+};
+
+// Creates (or truncates) a record file for reading and writing. A symbolic link in the
+// last component is not followed (the open fails). 0 or the DOS error code.
+int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size);
+
+// Opens an existing record file for reading. 0 or the DOS error code.
+int RecordOpen(RecordFile& file, std::string_view name, std::size_t record_size);
+
+// Reads record index into record; false when fewer than record_size bytes came.
+bool RecordRead(const RecordFile& file, std::uint32_t index, void* record);
+
+// Writes record index from record; false when fewer than record_size bytes went.
+bool RecordWrite(const RecordFile& file, std::uint32_t index, const void* record);
+
+// Closes the file (nothing when it is not open).
+void RecordClose(RecordFile& file);
+
+// A text file read line by line.
+struct TextInput {
+  int fd = -1;
+  std::string buffer;
+  std::size_t pos = 0;
+  bool at_end = false;  // end of file, or a byte 0x1A, was reached
+};
+
+// Opens a text file for reading. 0 or the DOS error code.
+int TextOpen(TextInput& file, std::string_view name);
+
+// Reads the next line without its line end (LF or CR LF); the last line needs no line end.
+// A byte 0x1A ends the file. False at end of file. A failed read halts with code 100.
+bool TextReadLine(TextInput& file, std::string& line);
+
+// Closes the file (nothing when it is not open).
+void TextCloseInput(TextInput& file);
+
+// A text file written through a buffer.
+struct TextOutput {
+  int fd = -1;
+  std::string buffer;
+};
+
+// Creates (or truncates) a text file. 0 or the DOS error code.
+int TextCreate(TextOutput& file, std::string_view name);
+
+// Appends bytes (LF ends a line). A failed write closes the file and halts with code 101;
+// writing to a file that is not open halts with code 103.
+void TextWrite(TextOutput& file, std::string_view bytes);
+
+// Writes out the buffer and closes the file: 0, or 101 when the data could not all be
+// written. Never halts, so that a fatal stop can close its files.
+int TextClose(TextOutput& file);
+
+// Replaces the contents of the file name (a user's data) by contents: a temporary file in
+// the same directory is written, flushed to disk and renamed over the original, keeping the
+// original's permissions. On any failure the original stays as it was and the temporary
+// file is removed. 0 or the DOS error code.
+int RewriteFile(std::string_view name, std::string_view contents);
+
+}  // namespace platform

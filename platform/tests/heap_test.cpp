@@ -1,0 +1,25 @@
+// The budgeted heap.
+#include "platform/heap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Heap, RequestsBeyondTheBudgetGetNoBlock) {
+  platform::SetHeapBudget(100);
+  void* a = platform::HeapAllocate(60);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(static_cast<unsigned char*>(a)[59], 0);
+  EXPECT_EQ(platform::HeapAvailable(), 40u);
+  EXPECT_EQ(platform::HeapAllocate(50), nullptr);
+  void* b = platform::HeapAllocate(40);
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(platform::HeapAvailable(), 0u);
+  platform::HeapFree(a, 60);
+  EXPECT_EQ(platform::HeapAvailable(), 60u);
+  platform::HeapFree(b, 40);
+  platform::SetHeapBudget(platform::kDefaultHeapBudget);
+  EXPECT_EQ(platform::HeapAvailable(), platform::kDefaultHeapBudget);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Atom space: resident pages, the slot cache with its file, interning and reading texts.
+#include "runtime/aspace.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/heap.h"
+#include "runtime/errors.h"
+
+namespace krolt {
+
+ASpace g_aspace;
+
+namespace {
+
+constexpr char kAFileName[] = "$$$A_TMP.TMP";
+constexpr std::uint32_t kFirstCacheSlot = kResidentAPages;
+constexpr std::uint32_t kLastCacheSlot = kASlots - 1;
+constexpr std::uint8_t kTaggedFirstCharacter = 254;
+
+std::uint8_t* Slot(std::uint32_t i) {
+  return g_aspace.buffer + i * kAPageBytes;
+}
+
+std::uint32_t Fill(const std::uint8_t* page) {
+  return static_cast<std::uint32_t>(page[2] | (page[3] << 8));
+}
+
+void SetFill(std::uint8_t* page, std::uint32_t fill) {
+  page[2] = static_cast<std::uint8_t>(fill);
+  page[3] = static_cast<std::uint8_t>(fill >> 8);
+}
+
+// True when page holds data of this run: the resident pages, the pages the cache started
+// with, and the overflow pages reached so far.
+bool PageReached(std::uint32_t page) {
+  return page < kASlots || page - kResidentAPages <= g_aspace.highest;
+}
+
+// The slot holding page (pages 16 and up are brought into the cache when needed).
+std::uint8_t* SlotOfPage(std::uint32_t page) {
+  if (page < kResidentAPages) return Slot(page);
+  for (std::uint32_t i = kFirstCacheSlot; i <= kLastCacheSlot; ++i) {
+    if (Slot(i)[0] == page) return Slot(i);
+  }
+  ASpace& a = g_aspace;
+  if (!a.file_exists) {
+    if (platform::RecordCreate(a.file, kAFileName, kAPageBytes) != 0) {
+      FATAL("1001 - Current disk rewrite error");
+    }
+    a.file_exists = true;
+  }
+  a.cursor = a.cursor == kLastCacheSlot ? kFirstCacheSlot : a.cursor + 1;
+  std::uint8_t* slot = Slot(a.cursor);
+  if (slot[1] != 0) {
+    slot[1] = 0;
+    if (!platform::RecordWrite(a.file, slot[0] - kResidentAPages, slot)) {
+      FATAL("1005 - Current disk write error (disk is full)");
+    }
+    ++a.writes;
+  }
+  std::uint32_t record = page - kResidentAPages;
+  if (record > a.highest) {
+    a.highest = record;
+    std::memset(slot, 0, kAPageBytes);
+    slot[0] = static_cast<std::uint8_t>(page);
+  } else {
+    if (!platform::RecordRead(a.file, record, slot)) FATAL("1003 - Current disk read error");
+    ++a.reads;
+    slot[0] = static_cast<std::uint8_t>(page);
+    slot[1] = 0;
+  }
+  return slot;
+}
+
+// Looks for the text in page; appends it when it is not there and fits. Returns the
+// entry's position, or 0 when the text is neither there nor fits.
+std::uint32_t FindOrAppend(std::uint8_t* page, const std::uint8_t* text, std::uint32_t length) {
+  std::uint32_t fill = std::min(Fill(page), kAEntryBytes);
+  std::uint32_t position = 1;
+  while (position <= fill) {
+    std::uint32_t entry_length = page[position + 3];
+    if (entry_length == length && position + length <= fill &&
+        std::memcmp(page + position + 4, text, length) == 0) {
+      return position;
+    }
+    position += entry_length + 1;
+  }
+  if (length >= kAEntryBytes - fill) return 0;
+  position = fill + 1;
+  page[position + 3] = static_cast<std::uint8_t>(length);
+  std::memcpy(page + position + 4, text, length);
+  SetFill(page, position + length);
+  page[1] = 1;
+  return position;
+}
+
+}  // namespace
+
+void AINIT() {
+  ASpace& a = g_aspace;
+  a = ASpace{};
+  a.buffer = static_cast<std::uint8_t*>(platform::HeapAllocate(kABufferBytes));
+  if (a.buffer == nullptr) FATAL("1013 - Unsufficient core memory");
+  a.cursor = kFirstCacheSlot - 1;
+  for (std::uint32_t i = 0; i < kASlots; ++i) {
+    Slot(i)[0] = static_cast<std::uint8_t>(i);
+    Slot(i)[1] = 1;
+  }
+}
+
+void ACLOSE() {
+  ASpace& a = g_aspace;
+  if (a.file_exists) {
+    platform::RecordClose(a.file);
+    unlink(a.file.path.c_str());
+  }
+  platform::HeapFree(a.buffer, kABufferBytes);
+  a = ASpace{};
+}
+
+void PUTATM(const char* chars, int length, A& value) {
+  std::uint32_t n = static_cast<std::uint32_t>(std::clamp<int>(length, 0, kMaxAtomLength));
+  const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(chars);
+  if (n <= 4 && (n == 0 || text[0] != kTaggedFirstCharacter)) {
+    value = 0;
+    for (std::uint32_t i = 0; i < n; ++i) value |= static_cast<A>(text[i]) << (8 * i);
+    return;
+  }
+  std::uint32_t home = (text[0] & 7u) + (n > 9 ? 8u : 0u);
+  for (std::uint32_t page = home;; page = page == home ? kResidentAPages : page + 1) {
+    if (page >= kAPages) FATAL("1008 - Atomic memory overflow");
+    std::uint32_t position = FindOrAppend(SlotOfPage(page), text, n);
+    if (position != 0) {
+      value = MakeInterned(page, position);
+      return;
+    }
+  }
+}
+
+void GETATM(A value, char* chars, int& length) {
+  length = 0;
+  if (!IsInterned(value)) {
+    while (length < 4 && ((value >> (8 * length)) & 0xFF) != 0) {
+      chars[length] = static_cast<char>((value >> (8 * length)) & 0xFF);
+      ++length;
+    }
+    return;
+  }
+  std::uint32_t page_number = APage(value);
+  std::uint32_t position = APosition(value);
+  if (g_aspace.buffer == nullptr || !PageReached(page_number)) return;
+  const std::uint8_t* page = SlotOfPage(page_number);
+  std::uint32_t fill = std::min(Fill(page), kAEntryBytes);
+  if (position < 1 || position > fill) return;
+  std::uint32_t entry_length = page[position + 3];
+  if (position + entry_length > fill) return;
+  std::memcpy(chars, page + position + 4, entry_length);
+  length = static_cast<int>(entry_length);
+}
+
+std::string ATMSTR(A value) {
+  std::string text = AtomText(value);
+  if (text.size() > 80) text.resize(80);
+  return text;
+}
+
+void ASTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages) {
+  reads = g_aspace.reads;
+  writes = g_aspace.writes;
+  pages = g_aspace.highest;
+}
+
+A PutAtom(std::string_view text) {
+  A value;
+  PUTATM(text.data(), static_cast<int>(text.size()), value);
+  return value;
+}
+
+std::string AtomText(A value) {
+  char chars[kMaxAtomLength];
+  int length;
+  GETATM(value, chars, length);
+  return std::string(chars, static_cast<std::size_t>(length));
+}
+
+}  // namespace krolt

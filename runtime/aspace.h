@@ -1,0 +1,67 @@
+// Atom space: interns the texts of long atoms (5 to 255 characters, and the short texts
+// that begin with code 254) so that every text has exactly one A-value. 256 pages of 1024
+// bytes: pages 0 to 15 stay in memory, pages 16 to 255 pass through a cache of 16 slots
+// backed by the temporary file $$$A_TMP.TMP in the current directory.
+//
+// Page (and slot) layout: byte 0 the page number, byte 1 the changed flag, bytes 2-3 the
+// fill (position of the last used byte), then up to 1020 bytes of entries, each a length
+// byte and that many characters. An entry's position p (from 1) is that of its length
+// byte, which lies at byte p+3 of the page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "runtime/object.h"
+
+namespace krolt {
+
+constexpr std::uint32_t kAPages = 256;
+constexpr std::uint32_t kResidentAPages = 16;
+constexpr std::uint32_t kASlots = 32;
+constexpr std::size_t kAPageBytes = 1024;
+constexpr std::uint32_t kAEntryBytes = 1020;
+constexpr std::size_t kABufferBytes = kASlots * kAPageBytes;
+constexpr std::size_t kMaxAtomLength = 255;
+
+struct ASpace {
+  std::uint8_t* buffer = nullptr;  // kASlots slots of kAPageBytes
+  std::uint32_t cursor = 0;        // slot last chosen for reuse
+  platform::RecordFile file;
+  bool file_exists = false;
+  std::uint32_t reads = 0;    // page reads from the file
+  std::uint32_t writes = 0;   // page writes to the file
+  std::uint32_t highest = 0;  // highest (page - 16) brought into a slot as a new page
+};
+
+extern ASpace g_aspace;
+
+// Opens atom space (its buffer from the platform heap; 1013 when there is none).
+void AINIT();
+
+// Closes atom space: the file is closed and erased, the buffer given back.
+void ACLOSE();
+
+// The A-value of the text chars[0 .. length-1] (length 0..255; a longer text is cut to 255).
+// Fatal stops 1001, 1003, 1005, 1008.
+void PUTATM(const char* chars, int length, A& value);
+
+// The text of an A-value into chars (at least 255 bytes) and its length. An interned value
+// whose position or length does not fit its page, or whose page was never reached, reads as
+// the empty text.
+void GETATM(A value, char* chars, int& length);
+
+// The text of an A-value, at most its first 80 characters.
+std::string ATMSTR(A value);
+
+// The statistics: page reads, page writes, and the highest (page - 16) reached.
+void ASTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages);
+
+// PUTATM and GETATM for strings.
+A PutAtom(std::string_view text);
+std::string AtomText(A value);
+
+}  // namespace krolt

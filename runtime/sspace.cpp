@@ -1,0 +1,170 @@
+// Structure space: the frame ring, paging to the temporary files, opening and closing.
+#include "runtime/sspace.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/console_stream.h"
+#include "platform/heap.h"
+#include "runtime/errors.h"
+
+namespace krolt {
+
+SSpace g_sspace;
+
+namespace {
+
+constexpr char kSFileName[] = "$$$S_TMP.TMP";
+constexpr char kDFileName[] = "$$$D_TMP.TMP";
+
+SFrame* NewFrame() {
+  return static_cast<SFrame*>(platform::HeapAllocate(sizeof(SFrame)));
+}
+
+// Writes the page held by frame to its record.
+void WritePage(const SFrame* frame) {
+  SSpace& s = g_sspace;
+  std::uint32_t page = frame->page;
+  if (page < s.disk_pages) {
+    if (!platform::RecordWrite(s.d_file, page, frame->bytes)) {
+      FATAL("1006 - Virtual disk write error");
+    }
+    return;
+  }
+  if (!s.s_file_exists) {
+    if (platform::RecordCreate(s.s_file, kSFileName, kPageBytes) != 0) {
+      FATAL("1001 - Current disk rewrite error");
+    }
+    s.s_file_exists = true;
+  }
+  if (!platform::RecordWrite(s.s_file, page - s.disk_pages, frame->bytes)) {
+    FATAL("1005 - Current disk write error (disk is full)");
+  }
+  ++s.writes;
+}
+
+// Reads page into frame from its record.
+void ReadPage(SFrame* frame, std::uint32_t page) {
+  SSpace& s = g_sspace;
+  if (page < s.disk_pages) {
+    if (!platform::RecordRead(s.d_file, page, frame->bytes)) {
+      FATAL("1004 - Virtual disk read error");
+    }
+    return;
+  }
+  if (!s.s_file_exists) platform::StreamWrite("!!!! SOPEN if FALSE \n");
+  if (!platform::RecordRead(s.s_file, page - s.disk_pages, frame->bytes)) {
+    FATAL("1003 - Current disk read error");
+  }
+  ++s.reads;
+}
+
+// The next frame of the ring after the hand that is neither current nor pinned.
+SFrame* ChooseVictim() {
+  SSpace& s = g_sspace;
+  s.hand = s.hand->next;
+  if (s.hand == s.current) s.hand = s.hand->next;
+  if (s.hand == s.pinned) s.hand = s.hand->next;
+  if (s.hand == s.current) s.hand = s.hand->next;
+  return s.hand;
+}
+
+void EraseTemporary(platform::RecordFile& file) {
+  platform::RecordClose(file);
+  unlink(file.path.c_str());
+  file = platform::RecordFile{};
+}
+
+}  // namespace
+
+SFrame* SPageIn(std::uint32_t page) {
+  SSpace& s = g_sspace;
+  if (!s.heap_exhausted) {
+    if (SFrame* frame = NewFrame()) {
+      ++s.frames;
+      frame->next = s.hand->next;
+      s.hand->next = frame;
+      s.hand = frame;
+      frame->page = static_cast<std::uint8_t>(page);
+      s.page_table[page] = frame;
+      s.current = frame;
+      return frame;
+    }
+    s.heap_exhausted = true;
+    if (s.frames < kMinFrames) FATAL("1013 - Unsufficient core memory");
+  }
+  SFrame* victim = ChooseVictim();
+  s.page_table[victim->page] = nullptr;
+  if (victim->changed) {
+    victim->changed = 0;
+    WritePage(victim);
+  }
+  victim->page = static_cast<std::uint8_t>(page);
+  if (page > s.highest) {
+    s.highest = page;
+    std::memset(victim->bytes, 0, kPageBytes);
+  } else {
+    ReadPage(victim, page);
+  }
+  s.page_table[page] = victim;
+  s.current = victim;
+  return victim;
+}
+
+void SBadPointer() {
+  FATAL("1014 - Internal error - wrong Spointer (bad S-code)");
+}
+
+void SNextAllocationPage() {
+  std::uint32_t page = SPage(g_sspace.allocation);
+  if (page == kLastSPage) FATAL("1007 - Structured object memory overflow");
+  g_sspace.allocation = MakeSAddress(page + 1, 0);
+}
+
+void SINIT(char letter) {
+  g_sspace = SSpace{};
+  SSpace& s = g_sspace;
+  SFrame* first = NewFrame();
+  if (first == nullptr) FATAL("1013 - Unsufficient core memory");
+  first->next = first;
+  first->page = 0;
+  s.page_table[0] = first;
+  s.hand = first;
+  s.current = first;
+  s.frames = 1;
+  s.allocation = MakeSAddress(0, 0);
+  char drive = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
+  if (drive == '@') return;
+  std::uint64_t pages = platform::DriveFreeBytes(drive) / kPageBytes;
+  s.disk_pages = static_cast<std::uint32_t>(std::min<std::uint64_t>(pages, kSPages));
+  if (s.disk_pages == 0) return;
+  std::string name = std::string(1, drive) + ":\\" + kDFileName;
+  if (platform::RecordCreate(s.d_file, name, kPageBytes) != 0) {
+    FATAL("1002 - Virtual disk rewrite error");
+  }
+}
+
+void SCLOSE() {
+  SSpace& s = g_sspace;
+  if (s.disk_pages > 0) EraseTemporary(s.d_file);
+  if (s.s_file_exists) EraseTemporary(s.s_file);
+  if (s.hand != nullptr) {
+    SFrame* frame = s.hand->next;
+    s.hand->next = nullptr;
+    while (frame != nullptr) {
+      SFrame* next = frame->next;
+      platform::HeapFree(frame, sizeof(SFrame));
+      frame = next;
+    }
+  }
+  g_sspace = SSpace{};
+}
+
+void SSTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages) {
+  reads = g_sspace.reads;
+  writes = g_sspace.writes;
+  pages = g_sspace.highest;
+}
+
+}  // namespace krolt
