@@ -9,10 +9,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <random>
 
 #include "editor/screen.h"
+#include "platform/files.h"
+#include "platform/screen_dump.h"
 
 namespace editor {
 namespace {
@@ -35,27 +37,13 @@ struct KeyScript {
   int line = 1;  // line of the file being read, for messages
   int delay = kInitialDelay;
   bool sounds = true;
-  std::minstd_rand random;
+  int dumps = 0;  // screens dumped for keys of the script
 };
 
 KeyScript script;
 
 bool IsPlaybackCommand(int ch) {
   return ch == 1 || ch == 3 || ch == 4 || ch == 5 || ch == 7 || ch == 8;
-}
-
-int IoErrorCode(int error) {
-  switch (error) {
-    case ENOENT:
-      return 2;
-    case ENOTDIR:
-      return 3;
-    case EMFILE:
-    case ENFILE:
-      return 4;
-    default:
-      return 5;
-  }
 }
 
 [[noreturn]] void ScriptFormatError() {
@@ -121,7 +109,7 @@ std::string ReadRestOfLine() {
 }
 
 void ScriptTone() {
-  Tone(400 + static_cast<int>(script.random() % 600), kToneMs);
+  Tone(400 + platform::Random(600), kToneMs);
 }
 
 void EndPlayback() {
@@ -152,7 +140,7 @@ void ShowMessageLine(long form, long row) {
 // of input ends it as Enter does.
 void ScriptWait() {
   for (int period = 0; period < script.delay / kPeriod; ++period) {
-    Delay(kPeriod);
+    platform::DelayMs(kPeriod);
     if (!KeyWaiting()) continue;
     for (;;) {
       KeyPair key;
@@ -163,6 +151,19 @@ void ScriptWait() {
   if (script.delay > kLongDelay && script.sounds) {
     ScriptTone();
     ScriptTone();
+  }
+}
+
+// A key delivered from the script counts as a key read: the terminal is brought up to date
+// and, with KROLT_SCREEN_DUMP, the screen is dumped, as the keyboard does before each key.
+void ShowScreenBeforeScriptKey() {
+  platform::ScreenSync();
+  const char* name = std::getenv("KROLT_SCREEN_DUMP");
+  if (name == nullptr || *name == '\0') return;
+  if (std::FILE* file = std::fopen(name, "ab")) {
+    std::string dump = platform::FormatScreenDump(++script.dumps);
+    std::fwrite(dump.data(), 1, dump.size(), file);
+    std::fclose(file);
   }
 }
 
@@ -183,6 +184,7 @@ bool PlaybackKey(KeyPair& key) {
       if (a == 4) script.sounds = false;
       if (a == 5) script.sounds = true;
       key = KeyPair{static_cast<uint8_t>(a & 0xFF), static_cast<uint8_t>(b & 0xFF)};
+      ShowScreenBeforeScriptKey();
       return true;
     }
   }
@@ -193,14 +195,20 @@ bool PlaybackKey(KeyPair& key) {
 void OpenKeyScript(std::string_view parameter) {
   CloseKeyScript();
   script = KeyScript{};
-  script.random.seed(static_cast<unsigned>(ClockMilliseconds() % 2147483646 + 1));
+  platform::Randomize();
   script.name = std::string(parameter.substr(0, kNameLength));
   if (script.name.empty()) return;
   bool record = script.name == "x";
-  script.file = std::fopen(script.name.c_str(), record ? "wb" : "rb");
+  platform::ResolvedName resolved = platform::ResolveName(script.name);
+  int error = ENOENT;
+  if (resolved.dos_error == 0) {
+    script.file = std::fopen(resolved.path.c_str(), record ? "wb" : "rb");
+    error = errno;
+  }
   if (script.file == nullptr) {
-    int error = errno;
-    throw ProgramEnd{IoErrorCode(error), "key script " + script.name + ": " + std::strerror(error)};
+    int code =
+        resolved.dos_error != 0 ? resolved.dos_error : platform::OpenErrorCode(resolved, error);
+    throw ProgramEnd{code, "key script " + script.name + ": " + std::strerror(error)};
   }
   script.mode = record ? ScriptMode::kRecord : ScriptMode::kPlayback;
 }

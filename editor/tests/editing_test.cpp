@@ -510,7 +510,7 @@ TEST_F(EditingTest, RedrawReportsALineListShorterThanTheWindow) {
   third_spare->next = nullptr;
   GotoXY(1, 1);
   Redraw(text_);
-  EXPECT_NE(stand_in::RowText(2).find("  ERROR S1  "), std::string::npos);
+  EXPECT_NE(backend::RowText(2).find("  ERROR S1  "), std::string::npos);
 }
 
 }  // namespace

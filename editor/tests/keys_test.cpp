@@ -45,14 +45,14 @@ TEST_F(KeyScriptTest, ScriptLinesDeliverKeysAfterTheirDelays) {
       {"66\r\n32\r\n", {66, 32}, 100, 0},
   };
   for (const Case& c : cases) {
-    stand_in::ResetConsole();
+    backend::ResetConsole();
     Play(c.script);
     KeyPair key = InKey();
     EXPECT_EQ(key.ch, c.key.ch) << c.script;
     EXPECT_EQ(key.scan, c.key.scan) << c.script;
-    EXPECT_EQ(stand_in::VirtualTime(), c.time) << c.script;
-    ASSERT_EQ(stand_in::Tones().size(), c.tones) << c.script;
-    for (const auto& tone : stand_in::Tones()) EXPECT_TRUE(ScriptTone(tone)) << c.script;
+    EXPECT_EQ(backend::VirtualTime(), c.time) << c.script;
+    ASSERT_EQ(backend::Tones().size(), c.tones) << c.script;
+    for (const auto& tone : backend::Tones()) EXPECT_TRUE(ScriptTone(tone)) << c.script;
   }
 }
 
@@ -62,10 +62,10 @@ TEST_F(KeyScriptTest, SoundSwitchesSilenceAndRestoreTheTonesAfterLongWaits) {
   EXPECT_EQ(InKey().scan, 80);
   // The wait before the line 5 0 is still silent; the one after it has its tones.
   EXPECT_EQ(InKey().ch, 5);
-  EXPECT_TRUE(stand_in::Tones().empty());
+  EXPECT_TRUE(backend::Tones().empty());
   EXPECT_EQ(InKey().scan, 72);
-  EXPECT_EQ(stand_in::Tones().size(), 2u);
-  EXPECT_EQ(stand_in::VirtualTime(), 100u + 4000 + 4000 + 4200);
+  EXPECT_EQ(backend::Tones().size(), 2u);
+  EXPECT_EQ(backend::VirtualTime(), 100u + 4000 + 4000 + 4200);
 }
 
 TEST_F(KeyScriptTest, CentredMessageLine) {
@@ -80,7 +80,7 @@ TEST_F(KeyScriptTest, CentredMessageLine) {
   EXPECT_EQ(AttributeAt(34, 3), 31);
   EXPECT_EQ(AttributeAt(35, 3), 0x1E);
   EXPECT_EQ(AttributeAt(80, 3), 0x07);
-  EXPECT_EQ(stand_in::Tones().size(), 2u);
+  EXPECT_EQ(backend::Tones().size(), 2u);
   ScreenState after = SaveScreenState();
   EXPECT_EQ(after.column, before.column);
   EXPECT_EQ(after.row, before.row);
@@ -102,7 +102,7 @@ TEST_F(KeyScriptTest, MessageLinesAreClippedToTheScreen) {
   EXPECT_EQ(AttributeAt(75, 1), 0x1E);
   EXPECT_EQ(AttributeAt(80, 1), 0x07);
   for (int row = 2; row <= 24; ++row) EXPECT_EQ(ScreenText(row), std::string(80, ' ')) << row;
-  EXPECT_EQ(stand_in::CursorRow(), 1);
+  EXPECT_EQ(backend::CursorRow(), 1);
 }
 
 TEST_F(KeyScriptTest, KeyDuringAWaitSuspendsItUntilEnter) {
@@ -112,8 +112,8 @@ TEST_F(KeyScriptTest, KeyDuringAWaitSuspendsItUntilEnter) {
   Key(kKeyEnter);
   KeyPair key = InKey();
   EXPECT_EQ(key.scan, 80);
-  EXPECT_EQ(stand_in::VirtualTime(), 100u);
-  EXPECT_TRUE(stand_in::Tones().empty());
+  EXPECT_EQ(backend::VirtualTime(), 100u);
+  EXPECT_TRUE(backend::Tones().empty());
   EXPECT_FALSE(KeyWaiting());
   EXPECT_EQ(InKey().ch, 'B');
 }
@@ -122,8 +122,8 @@ TEST_F(KeyScriptTest, TheEndOfInputDuringAWaitEndsItAsEnter) {
   Play("1 4000\n0 80\n");
   Key('x');
   EXPECT_EQ(InKey().scan, 80);
-  EXPECT_EQ(stand_in::VirtualTime(), 100u);
-  EXPECT_TRUE(stand_in::Tones().empty());
+  EXPECT_EQ(backend::VirtualTime(), 100u);
+  EXPECT_TRUE(backend::Tones().empty());
 }
 
 TEST_F(KeyScriptTest, EscDuringAWaitClearsTheScreenAndEndsWithCode5) {
@@ -242,7 +242,7 @@ TEST_F(KeyScriptTest, ARecordedSessionPlaysBackToTheSameText) {
                                              "Hefirst LIne"}))
       << ::testing::PrintToString(lines);
 
-  stand_in::ResetConsole();
+  backend::ResetConsole();
   std::filesystem::copy_file("x", "session.ks");
   OpenKeyScript("session.ks");
   Text played;

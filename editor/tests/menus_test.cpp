@@ -38,7 +38,7 @@ TEST_F(MenuTest, KeysChooseItems) {
       {{{0, 80}, {27, 32}}, 1, 0},
   };
   for (const Case& c : cases) {
-    for (KeyPair key : c.keys) stand_in::PushKey(key.ch, key.scan);
+    for (KeyPair key : c.keys) backend::PushKey(key.ch, key.scan);
     EXPECT_EQ(RunMenu(kFiles, c.start), c.chosen);
     EXPECT_FALSE(KeyWaiting());
   }
@@ -70,7 +70,7 @@ TEST_F(MenuTest, DrawsTheBoxAndTheItemsInTheirColours) {
   EXPECT_EQ(TextAttribute(), 0x1E);
   EXPECT_EQ(CurrentWindow(), (TextWindow{5, 3, 18, 5}));
 
-  stand_in::ResetConsole();
+  backend::ResetConsole();
   UseMonochrome(true);
   Key(kKeyEsc);
   RunMenu(kFiles);
@@ -135,7 +135,7 @@ TEST_F(MenuTest, MenuBarMovesWithLeftAndRight) {
       {{{0, 77}, {27, 32}}, 0},
   };
   for (const Case& c : cases) {
-    for (KeyPair key : c.keys) stand_in::PushKey(key.ch, key.scan);
+    for (KeyPair key : c.keys) backend::PushKey(key.ch, key.scan);
     int selected = 1;
     MenuBar(13, 1, 5, kBar, "", selected);
     EXPECT_EQ(selected, c.chosen);
@@ -150,7 +150,7 @@ TEST_F(MenuTest, MenuBarMovesWithLeftAndRight) {
 }
 
 std::string Answer(int width, std::string text, uint8_t end = kKeyEnter, uint8_t* key = nullptr) {
-  stand_in::PushKey(end, 32);
+  backend::PushKey(end, 32);
   uint8_t k = InputBox(5, 4, width, " Name ", text);
   if (key != nullptr) *key = k;
   return text;
@@ -191,7 +191,7 @@ TEST_F(MenuTest, InputBoxAnswers) {
       {join({right, right, right, right, right, right, right, right}, typed("yz")), 8, "", "y"},
   };
   for (const Case& c : cases) {
-    for (KeyPair key : c.keys) stand_in::PushKey(key.ch, key.scan);
+    for (KeyPair key : c.keys) backend::PushKey(key.ch, key.scan);
     EXPECT_EQ(Answer(c.width, c.start), c.answer) << c.answer;
     EXPECT_FALSE(KeyWaiting());
   }
@@ -217,7 +217,7 @@ TEST_F(MenuTest, InputBoxDrawsItsBoxTitleAndText) {
   EXPECT_EQ(AttributeAt(6, 5), 0x71);
   EXPECT_EQ(TextAttribute(), 0x1E);
   EXPECT_EQ(CurrentWindow(), (TextWindow{6, 5, 20, 5}));
-  EXPECT_EQ(stand_in::CursorColumn(), 8);
+  EXPECT_EQ(backend::CursorColumn(), 8);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST_F(ScreenTest, BoxHasCornersEdgesBlanksAndCentredTitle) {
     for (int column = 33; column <= 79; ++column) ASSERT_EQ(AttributeAt(column, row), 0x4F);
   EXPECT_EQ(AttributeAt(32, 18), 0x07);
   EXPECT_EQ(AttributeAt(80, 23), 0x07);
-  EXPECT_EQ(stand_in::CursorColumn(), 1);
-  EXPECT_EQ(stand_in::CursorRow(), 1);
+  EXPECT_EQ(backend::CursorColumn(), 1);
+  EXPECT_EQ(backend::CursorRow(), 1);
 }
 
 TEST_F(ScreenTest, BoxesOutsideTheGuardWriteNothing) {
@@ -35,7 +35,7 @@ TEST_F(ScreenTest, BoxesOutsideTheGuardWriteNothing) {
   };
   for (Case c : {Case{5, 5, 5, 9}, Case{5, 5, 9, 5}, Case{0, 5, 9, 9}, Case{5, 0, 9, 9},
                  Case{5, 5, 81, 9}, Case{5, 5, 9, 26}, Case{9, 5, 5, 9}}) {
-    stand_in::ResetConsole();
+    backend::ResetConsole();
     DrawBox(c.x1, c.y1, c.x2, c.y2, "T", 0x71);
     FillBox(c.x1, c.y1, c.x2, c.y2, 0x71);
     BlankBorder(c.x1, c.y1, c.x2, c.y2, 0x71);
@@ -53,7 +53,7 @@ TEST_F(ScreenTest, LongTitleIsCentredPastTheEdgesAndClippedAtTheScreen) {
   EXPECT_EQ(CharAt(7, 3), ' ');
   EXPECT_EQ(CharAt(18, 3), ' ');
 
-  stand_in::ResetConsole();
+  backend::ResetConsole();
   DrawBox(1, 1, 3, 3, std::string(80, 'x') + "yyyy", 0x71);
   // (1 + 3 - 80) div 2 = -38: only columns 1 to 42 are on the screen; the title stops at 80
   // characters.
@@ -101,8 +101,8 @@ TEST_F(ScreenTest, ColourAndMonochromeTables) {
 TEST_F(ScreenTest, BeepIsTwoTones) {
   Beep();
   std::vector<std::pair<int, int>> expected{{700, 60}, {900, 80}};
-  EXPECT_EQ(stand_in::Tones(), expected);
-  EXPECT_EQ(stand_in::VirtualTime(), 140u);
+  EXPECT_EQ(backend::Tones(), expected);
+  EXPECT_EQ(backend::VirtualTime(), 140u);
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(ShellTest, TheLoopShowsTheTextInItsWindowInsideTheFrame) {
   EXPECT_EQ(AttributeAt(2, 3), 0x1E);
   EXPECT_EQ(AttributeAt(80, 3), 0x71);
   EXPECT_EQ(AttributeAt(40, 25), 0x71);
-  EXPECT_EQ(stand_in::CursorColumn(), 4);
-  EXPECT_EQ(stand_in::CursorRow(), 3);
+  EXPECT_EQ(backend::CursorColumn(), 4);
+  EXPECT_EQ(backend::CursorRow(), 3);
 }
 
 TEST_F(ShellTest, TheEndOfInputEndsTheRunAsAnAbort) {
