@@ -30,7 +30,6 @@ using platform::SetTextAttribute;
 using platform::SetWindow;
 using platform::TextAttribute;
 using platform::WhereX;
-using platform::WhereY;
 
 using platform::GetCell;
 using platform::PutCell;

@@ -23,8 +23,11 @@ namespace editor::testing {
 // the tone log and the cells.
 namespace backend {
 
+// A fresh backend, with the screen model drawn nowhere (a full-screen program off a
+// terminal), as the editor's own screen is.
 inline void ResetConsole() {
   platform::test_console::Start();
+  platform::StartFullScreen();
 }
 inline void PushKey(uint8_t ch, uint8_t scan) {
   platform::test_console::QueueKey({ch, scan});
@@ -84,8 +87,8 @@ inline int DumpedScreens(const std::string& dump) {
 inline std::vector<std::string> LastDumpedRows(const std::string& dump) {
   std::vector<std::string> rows;
   size_t at = dump.rfind("screen ");
-  for (size_t line = dump.find('\n', at); at != std::string::npos && line != std::string::npos &&
-                                          rows.size() < kScreenRows;) {
+  for (size_t line = dump.find('\n', at);
+       at != std::string::npos && line != std::string::npos && rows.size() < kScreenRows;) {
     size_t next = dump.find('\n', line + 1);
     std::string text = dump.substr(line + 1, next - line - 1);
     if (text.size() > 4 && text[2] == '|' && text.back() == '|') {

@@ -118,6 +118,17 @@ TEST_F(KeyScriptTest, KeyDuringAWaitSuspendsItUntilEnter) {
   EXPECT_EQ(InKey().ch, 'B');
 }
 
+TEST_F(KeyScriptTest, AKeyPressedLateInAWaitSuspendsItFromThatPeriodOn) {
+  Play("1 2500\n0 80\n");
+  platform::test_console::QueueKey({'x', 0}, 1450);
+  platform::test_console::QueueKey({kKeyEnter, 0}, 1900);
+  EXPECT_EQ(InKey().scan, 80);
+  // The key is seen at the end of the period it came in (1500 ms); the wait then lasts until
+  // the Enter, which ends it.
+  EXPECT_EQ(backend::VirtualTime(), 1900u);
+  EXPECT_TRUE(backend::Tones().empty());
+}
+
 TEST_F(KeyScriptTest, TheEndOfInputDuringAWaitEndsItAsEnter) {
   Play("1 4000\n0 80\n");
   Key('x');
