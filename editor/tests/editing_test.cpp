@@ -513,5 +513,16 @@ TEST_F(EditingTest, RedrawReportsALineListShorterThanTheWindow) {
   EXPECT_NE(backend::RowText(2).find("  ERROR S1  "), std::string::npos);
 }
 
+TEST_F(EditingTest, RedrawReportsALinkThatDoesNotPointBack) {
+  Load({"a", "b", "c"});
+  Line* second = text_.first->next;
+  second->prev = nullptr;
+  SetWindow(1, 1, kScreenColumns, kScreenRows);
+  GotoXY(1, 25);
+  Redraw(text_);
+  second->prev = text_.first;
+  EXPECT_EQ(ScreenText(25, 1, 11), " ERROR S2  ");
+}
+
 }  // namespace
 }  // namespace editor::testing
