@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "runtime/aspace.h"
@@ -32,8 +33,8 @@ UserProcedure g_memory_size_hook = nullptr;
 platform::TextOutput g_print_file;
 
 void ScreenLine(std::string_view text) {
-  platform::StreamWrite(text);
-  platform::StreamWrite("\n");
+  platform::ScreenWrite(text);
+  platform::ScreenWrite("\n");
 }
 
 void WaitForEnter() {

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "platform/halt.h"
 #include "runtime/aspace.h"
 #include "runtime/blocks.h"
@@ -42,7 +42,7 @@ bool WritesToStream(const TextSlot& slot) {
 
 void Write(TextSlot& slot, std::string_view bytes) {
   if (WritesToStream(slot)) {
-    platform::StreamWrite(bytes);
+    platform::ScreenWrite(bytes);
   } else {
     platform::TextWrite(slot.file, bytes);
   }

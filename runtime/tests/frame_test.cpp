@@ -122,7 +122,7 @@ TEST_F(FrameTest, AFatalStopEndsWithCode5AndClosesThePrintFile) {
   auto result = RunProgram(ProgramPath("frame_probe"), {"out.lst", "load", "BAD.KOD"}, Options());
   EXPECT_EQ(result.exit_code, 5);
   EXPECT_EQ(result.out, Status(999, false, false) +
-                            "\nPARM: load BAD.KOD \n\a\n--------------------------\n"
+                            "\nPARM: load BAD.KOD \n\n--------------------------\n"
                             "1009 - Disk error during LOAD (BAD.KOD )\n"
                             "------ PRESS ENTER ------ \n");
   EXPECT_EQ(ReadFile(dir_ / "out.lst"), kErrorLine);
