@@ -28,9 +28,10 @@ void ShowUsage() {
   krolt::WaitForEnter();
 }
 
+// A regular file that can be opened for reading (a directory is no source).
 bool Readable(const std::string& file) {
   platform::TextInput input;
-  if (platform::TextOpen(input, file) != 0) return false;
+  if (!platform::FileExists(file) || platform::TextOpen(input, file) != 0) return false;
   platform::TextCloseInput(input);
   return true;
 }

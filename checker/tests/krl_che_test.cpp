@@ -164,7 +164,7 @@ TEST_F(KrlCheTest, AMissingRecordIsAFatalStop) {
   RunResult run = testing_support::RunProgram(testing_support::ProgramPath("krl_che"), {}, options);
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.out,
-            "\a\n--------------------------\nFile not found. Program aborted.\n------ PRESS ENTER "
+            "\n--------------------------\nFile not found. Program aborted.\n------ PRESS ENTER "
             "------ \n");
   EXPECT_TRUE(Entries(dir_.path()).empty());
 }

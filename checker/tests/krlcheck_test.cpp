@@ -142,7 +142,7 @@ TEST_F(KrlcheckTest, AReadOnlySourceStaysUntouchedAndTheFailureIsReported) {
   RunResult run = Check({"ro"});
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.out, kBanner +
-                         "ro.krl\n\a\n--------------------------\nFile access denied. Program "
+                         "ro.krl\n\n--------------------------\nFile access denied. Program "
                          "aborted.\n------ PRESS ENTER ------ \n");
   EXPECT_EQ(ReadFile(dir_ / "ro.krl"), source);
   EXPECT_EQ(fs::status(dir_ / "ro.krl").permissions(), fs::perms(0444));
@@ -205,6 +205,11 @@ TEST_F(KrlcheckTest, AMissingSourceIsABadName) {
   EXPECT_EQ(run.exit_code, 3);
   EXPECT_EQ(run.out, kBanner + " Bad source file name =none.krl\n        Press ENTER   \n");
   EXPECT_TRUE(Entries(dir_.path()).empty());
+  // A directory is no source either.
+  fs::create_directory(dir_ / "dir.krl");
+  run = Check({"dir"});
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(run.out, kBanner + " Bad source file name =dir.krl\n        Press ENTER   \n");
 }
 
 // A name too long for the 80 characters of a stored file name is refused, never cut; an
