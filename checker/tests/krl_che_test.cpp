@@ -10,6 +10,8 @@
 #include "checker/records.h"
 #include "checker/tests/check_fixtures.h"
 #include "platform/testing/test_support.h"
+#include "runtime/aspace.h"
+#include "runtime/sspace.h"
 
 namespace {
 
@@ -131,7 +133,8 @@ std::string BigProgram() {
 TEST_F(KrlCheTest, StatisticsAppearWhenTheMemoryPaged) {
   WriteFile(dir_ / "big.krl", BigProgram());
   // The atom buffer and three page frames.
-  const std::string three_frames = std::to_string(32768 + 3 * 33336);
+  const std::string three_frames =
+      std::to_string(krolt::kABufferBytes + krolt::kMinFrames * krolt::kFrameHeapBytes);
   RunResult run = RunChecker(Fixture("big.KRL", 'c'), {{"KROLT_HEAP", three_frames}});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(std::regex_match(run.out, std::regex("Rule 1:  #BIG\n" + kSaving +
