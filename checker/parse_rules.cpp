@@ -420,6 +420,7 @@ bool PatternElement(PTR& builder, int& blocks) {
 }  // namespace
 
 void PatternSeq(PTR& builder, int& elements, int& blocks) {
+  NestingGuard nesting;
   elements = 0;
   blocks = 0;
   do {

@@ -546,6 +546,7 @@ void StmtList(PTR& builder) {
 }
 
 void Statement(PTR& builder) {
+  NestingGuard nesting;
   switch (KeyCode(parser.tokens)) {
     case kKeyIf:
       IfStatement(builder);
@@ -600,6 +601,7 @@ void Statement(PTR& builder) {
 
 void Expr(PTR& builder, bool full) {
   if (Failed()) return;
+  NestingGuard nesting;
   if (!full) {
     PostfixExpr(builder, false);
     return;

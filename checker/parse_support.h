@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "checker/records.h"
+#include "platform/halt.h"
 #include "runtime/aspace.h"
 #include "runtime/lists_trees.h"
 
@@ -25,9 +26,19 @@ struct ParserState {
   bool in_main_rule = false;
   A current_file = 0;     // the include marker atom passed last, NULL before the first
   std::string main_file;  // the program name with ".krl"
+  int depth = 0;          // nesting of statements, expressions and patterns being parsed
 };
 
 extern ParserState parser;
+
+// Counts one level of nesting for the life of the guard; a program nested deeper than the
+// platform's recursion limit ends with the stack-overflow halt instead of overrunning it.
+struct NestingGuard {
+  NestingGuard() { platform::CheckRecursionDepth(++parser.depth); }
+  ~NestingGuard() { --parser.depth; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
 
 // Descriptor type of the token under cursor; at the end of the tokens, error 699 and 0.
 int TokKind(const PTR& cursor);

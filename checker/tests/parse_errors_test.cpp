@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "checker/tests/check_harness.h"
+#include "runtime/errors.h"
+#include "runtime/tests/test_helpers.h"
 
 namespace {
 
@@ -222,6 +224,33 @@ TEST(ParseErrors, AtMost1000RulesInAProgram) {
   krolt_test::CheckOutcome outcome = CheckSources({{"main.krl", ProgramWithRules(1001)}});
   EXPECT_EQ(outcome.message, "505 MORE THAN 1000 RULES IN PROGRAM");
   EXPECT_EQ(outcome.line * 80 + outcome.column, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A main rule assigning 1 inside depth parentheses, a hundred to a line.
+std::string NestedParentheses(int depth) {
+  std::string text = "#M $X :=\n";
+  for (int i = 1; i <= depth; ++i) text += i % 100 == 0 ? "(\n" : "(";
+  text += "1";
+  for (int i = 1; i <= depth; ++i) text += i % 100 == 0 ? ")\n" : ")";
+  return text + " ##\n";
+}
+
+TEST(Nesting, DeepExpressionsAreParsed) {
+  EXPECT_EQ(CheckSources({{"main.krl", NestedParentheses(3900)}}).message, "");
+}
+
+TEST(NestingDeathTest, TooDeepNestingEndsWithTheStackOverflowReport) {
+  std::string source = NestedParentheses(5000);
+  EXPECT_FATAL_STOP(
+      {
+        krolt::MEMINIT();
+        CheckSources({{"main.krl", source}});
+      },
+      "Stack overflow; possible infinite recursion. Program aborted.");
 }
 
 }  // namespace
