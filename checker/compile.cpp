@@ -9,9 +9,9 @@
 #include "checker/parse_grammar.h"
 #include "checker/parse_tables.h"
 #include "checker/scanner.h"
-#include "platform/console_stream.h"
 #include "platform/files.h"
 #include "platform/halt.h"
+#include "platform/screen.h"
 
 namespace krolt {
 
@@ -35,20 +35,22 @@ void CheckIo(int code) {
 }
 
 void ScreenLine(std::string_view text) {
-  platform::StreamWrite(text);
-  platform::StreamWrite("\n");
+  platform::ScreenWrite(text);
+  platform::ScreenWrite("\n");
 }
 
 // The rule name as the screen graph printer draws it.
 void DrawRuleName(A rule) {
-  platform::StreamWrite("  #" + AtomText(DescriptorValue(rule)));
+  platform::ScreenWrite("  #" + AtomText(DescriptorValue(rule)));
 }
 
-// One progress row: "Rule n:" and the rule's name.
+// One progress row, overwritten by the next: "Rule n:" and the rule's name, the rest of the
+// row cleared, the cursor back at the row's start.
 void ShowRule(int number, A rule) {
-  platform::StreamWrite("Rule " + std::to_string(number) + ":");
+  platform::ScreenWrite("Rule " + std::to_string(number) + ":");
   DrawRuleName(rule);
-  platform::StreamWrite("\n");
+  platform::ClrEol();
+  platform::ScreenWrite("\r");
 }
 
 // The name without its last n characters.

@@ -10,6 +10,11 @@ add_library(krolt_parser STATIC
 )
 target_link_libraries(krolt_parser PUBLIC krolt_scanner krolt_runtime krolt_platform)
 
+# Scans and compiles one program and shows its error record, for the driver's end-to-end tests.
+add_executable(compile_probe tests/compile_probe.cpp)
+target_link_libraries(compile_probe PRIVATE krolt_parser)
+
 krolt_test(parser_tests
   SOURCES tests/parse_errors_test.cpp tests/code_list_test.cpp tests/batch_test.cpp
   LIBS krolt_parser)
+add_dependencies(parser_tests compile_probe)
