@@ -6,6 +6,7 @@
 
 #include "checker/code_dump.h"
 #include "checker/tests/check_harness.h"
+#include "runtime/object_file.h"
 
 namespace {
 
@@ -93,5 +94,31 @@ TEST_P(CodeListTest, BuildsTheCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CodeListTest, ::testing::ValuesIn(kCases));
+
+}  // namespace
+
+namespace {
+
+// Appends the 32-bit little-endian word.
+void AppendWord(std::string& bytes, uint32_t word) {
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(word >> (8 * i));
+}
+
+TEST(CodeFile, TheCodeOfTheSmallestProgramSavesAsTwoRecords) {
+  krolt_test::CheckDirectory dir;
+  dir.Write("main.krl", "#M ##\n");
+  krolt_test::CheckOutcome outcome = dir.Check("main");
+  ASSERT_EQ(outcome.message, "");
+  krolt::SAVFL2("main.KOD", outcome.code);
+  std::string expected;
+  AppendWord(expected, 4);  // objects: the list head, the rule name, the two header numbers
+  for (uint32_t word : {0x04000001u, 4u, 0u, 0x0AFFu, 0x0EFFu, 0x10FFu, 0u, 0u, 0xFFu, 0u})
+    AppendWord(expected, word);
+  for (uint32_t word : {0x0051000Fu, uint32_t{'M'}, 0u, 0u, 8u, 0xFFFFFFFFu, 8u, 1u})
+    AppendWord(expected, word);
+  expected.resize(512, '\0');
+  expected.resize(1024, '\0');  // the atom part: no interned atom
+  EXPECT_EQ(testing_support::ReadFile(dir.path() / "main.KOD"), expected);
+}
 
 }  // namespace
