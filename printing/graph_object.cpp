@@ -10,8 +10,8 @@
 #include <string>
 
 #include "printing/object_text.h"
-#include "runtime/lists_trees.h"
 #include "printing/targets.h"
+#include "runtime/lists_trees.h"
 
 namespace printing {
 namespace {
@@ -19,15 +19,15 @@ namespace {
 using krolt::A;
 
 // Code page 437 line-drawing characters.
-constexpr char kHorizontal = '\xC4';   // ─ before every element and arc
-constexpr char kListOpen = '\xD2';     // ╥
-constexpr char kListMiddle = '\xC7';   // ╟
-constexpr char kListLast = '\xD3';     // ╙
-constexpr char kListBar = '\xBA';      // ║
-constexpr char kTreeOpen = '\xC2';     // ┬
-constexpr char kTreeMiddle = '\xC3';   // ├
-constexpr char kTreeLast = '\xC0';     // └
-constexpr char kTreeBar = '\xB3';      // │
+constexpr char kHorizontal = '\xC4';  // ─ before every element and arc
+constexpr char kListOpen = '\xD2';    // ╥
+constexpr char kListMiddle = '\xC7';  // ╟
+constexpr char kListLast = '\xD3';    // ╙
+constexpr char kListBar = '\xBA';     // ║
+constexpr char kTreeOpen = '\xC2';    // ┬
+constexpr char kTreeMiddle = '\xC3';  // ├
+constexpr char kTreeLast = '\xC0';    // └
+constexpr char kTreeBar = '\xB3';     // │
 
 constexpr int kYellow = 14;
 constexpr int kWhite = 15;
@@ -37,13 +37,13 @@ constexpr int kRowsPerPause = 22;
 constexpr std::string_view kCutMark = " .. ";
 
 struct Graph {
-  bool to_screen;                        // GSCR; else GOUT
-  int limit;                             // the PRINT depth limit bounds the nesting drawn
-  int count = 1;                         // entries of the column stack in use
+  bool to_screen = false;                   // GSCR; else GOUT
+  int limit = DepthLimit();                 // the PRINT depth limit bounds the nesting drawn
+  int count = 1;                            // entries of the column stack in use
   std::array<int16_t, kStackSize + 1> w{};  // W[1..100]
-  int line = 1;                          // GSCR's row counter
-  int level = 0;                         // structures open around the current position
-  std::string out;                       // text not yet written
+  int line = 1;                             // GSCR's row counter
+  int level = 0;                            // structures open around the current position
+  std::string out;                          // text not yet written
 
   void Text(std::string_view text) { out += text; }
   void Blanks(int n) { out.append(std::abs(n), ' '); }
@@ -211,7 +211,8 @@ void Graph::Structure(A x, const ObjectHead& head) {
 }  // namespace
 
 void GSCR(A x) {
-  Graph graph{true, DepthLimit()};
+  Graph graph;
+  graph.to_screen = true;
   graph.Draw(x);
   if (graph.line > 23) {
     graph.Text("\n");
@@ -224,7 +225,8 @@ void GSCR(A x) {
 
 void GOUT(A x) {
   if (!PrintFileOpen()) return;
-  Graph graph{false, DepthLimit()};
+  Graph graph;
+  graph.to_screen = false;
   graph.Draw(x);
   graph.Flush();
 }

@@ -29,7 +29,7 @@ using krolt::A;
 
 // The atoms the tool hands around as objects.
 struct Constants {
-  A blank;              // the screen as a file specification
+  A blank;  // the screen as a file specification
   A press_enter;
   A quote;              // a double quote, around the file name in the path
   A no_such_file;       // the start of the prompt for a missing file ...
@@ -87,16 +87,22 @@ A MessageFile() {
 void Say(std::string_view text, bool new_line = false) {
   krolt::OUTATM(MessageFile(), text, new_line, true);
 }
-void SayObject(A x, bool new_line = false) { krolt::OUTXT(MessageFile(), x, new_line, true); }
+void SayObject(A x, bool new_line = false) {
+  krolt::OUTXT(MessageFile(), x, new_line, true);
+}
 void SayNumber(int32_t n) {
   A number = 0;
   krolt::MKNUMB(n, number);
   SayObject(number);
 }
-void LineEnd() { SayObject(0, true); }
+void LineEnd() {
+  SayObject(0, true);
+}
 
 // The object is an atom holding that text (the test of an atom constant in a pattern).
-bool IsAtom(A x, std::string_view text) { return krolt::EQATOM(x, krolt::PutAtom(text)); }
+bool IsAtom(A x, std::string_view text) {
+  return krolt::EQATOM(x, krolt::PutAtom(text));
+}
 
 A List(std::initializer_list<A> elements) {
   A list = 0;
@@ -131,7 +137,9 @@ krolt::V Builtin(int rule, A x) {
   return rez;
 }
 
-int32_t Length(A x) { return Builtin(krolt::kRuleLen, x).NU; }
+int32_t Length(A x) {
+  return Builtin(krolt::kRuleLen, x).NU;
+}
 
 // The prompt of an atom on the screen, then a line from the keyboard; the answer is not
 // used.
@@ -334,7 +342,7 @@ void MainRule() {
   A params = Builtin(krolt::kRuleParm, 0).SA;
   A message = Element(params, 1);
   bool to_screen = IsAtom(message, "s");
-  krolt::OPN(kMessageFile, to_screen ? c.blank : message);
+  krolt::OPN(MessageFile(), to_screen ? c.blank : message);
   Say("parameters", true);
   Say(":");
   krolt::PTR cursor;

@@ -27,7 +27,9 @@ ObjectHead ReadHead(krolt::A x) {
   return head;
 }
 
-std::string AtomText(krolt::A value) { return krolt::ATMSTR(value); }
+std::string AtomText(krolt::A value) {
+  return krolt::ATMSTR(value);
+}
 
 std::string DoubleQuotes(std::string_view text) {
   std::string out;
@@ -39,7 +41,9 @@ std::string DoubleQuotes(std::string_view text) {
   return out;
 }
 
-std::string RealText(krolt::A value) { return krolt::RealText(krolt::FATVAL(value)); }
+std::string RealText(krolt::A value) {
+  return krolt::RealText(krolt::FATVAL(value));
+}
 
 std::string Decimal(int64_t value, int width) {
   std::string digits = std::to_string(value);
@@ -47,6 +51,8 @@ std::string Decimal(int64_t value, int width) {
   return digits;
 }
 
-int DepthLimit() { return krolt::print_depth_limit; }
+int DepthLimit() {
+  return krolt::print_depth_limit;
+}
 
 }  // namespace printing

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "printing/object_text.h"
-#include "runtime/lists_trees.h"
 #include "printing/targets.h"
+#include "runtime/lists_trees.h"
 
 namespace printing {
 namespace {
@@ -19,10 +19,10 @@ using krolt::A;
 constexpr int kWidthCut = 150;
 
 struct Printer {
-  bool to_screen;   // PSCR; else POUT
-  int limit;        // the PRINT depth limit
+  bool to_screen = false;    // PSCR; else POUT
+  int limit = DepthLimit();  // the PRINT depth limit
   int indent = 0;
-  int column = 0;   // POUT's estimate of the characters on the current line
+  int column = 0;  // POUT's estimate of the characters on the current line
   std::string out;
 
   void Put(std::string_view text) { out += text; }
@@ -270,7 +270,8 @@ void Printer::Unknown(A x, const ObjectHead& head) {
 }
 
 std::string PrintText(A x, bool to_screen) {
-  Printer printer{to_screen, DepthLimit()};
+  Printer printer;
+  printer.to_screen = to_screen;
   printer.LineEnd();
   printer.Layout(x, false);
   printer.Put(" ");
@@ -279,7 +280,9 @@ std::string PrintText(A x, bool to_screen) {
 
 }  // namespace
 
-void PSCR(A x) { WriteScreen(PrintText(x, true)); }
+void PSCR(A x) {
+  WriteScreen(PrintText(x, true));
+}
 
 void POUT(A x) {
   if (PrintFileOpen()) WritePrintFile(PrintText(x, false));

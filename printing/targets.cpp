@@ -8,13 +8,21 @@
 
 namespace printing {
 
-bool PrintFileOpen() { return krolt::print_file_open; }
+bool PrintFileOpen() {
+  return krolt::print_file_open;
+}
 
-void WritePrintFile(std::string_view bytes) { krolt::PrintFileWrite(bytes); }
+void WritePrintFile(std::string_view bytes) {
+  krolt::PrintFileWrite(bytes);
+}
 
-void WriteScreen(std::string_view bytes) { platform::ScreenWrite(bytes); }
+void WriteScreen(std::string_view bytes) {
+  platform::ScreenWrite(bytes);
+}
 
-void SetScreenColour(int colour) { platform::SetTextColor(colour); }
+void SetScreenColour(int colour) {
+  platform::SetTextColor(colour);
+}
 
 void WaitForKey() {
   // An extended key comes as 0 and its scan code: both are read.

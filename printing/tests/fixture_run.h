@@ -14,8 +14,7 @@ struct FixtureRun {
 
 // print_fixture out.lst <entry> <case>, or with the print destination given.
 inline FixtureRun RunFixture(const std::string& entry, const std::string& name,
-                             const std::string& input = "",
-                             const std::string& print = "out.lst") {
+                             const std::string& input = "", const std::string& print = "out.lst") {
   testing_support::ScratchDir dir;
   testing_support::RunOptions options;
   options.cwd = dir.path();

@@ -2,6 +2,7 @@
 // the screen text of GSCR (their Unicode look-alikes) with its pauses.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/cp437.h"
@@ -24,6 +25,11 @@ struct GraphCase {
   std::u32string expected;
 };
 
+// Test names show the case name, not its bytes.
+void PrintTo(const GraphCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 std::u32string Staircase() {
   std::u32string out = U"╥─1";
   for (int level = 1; level <= 14; ++level) {
@@ -44,17 +50,15 @@ TEST_P(GoutTest, PrintFileBytes) {
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, GoutTest,
     ::testing::Values(
-        GraphCase{"null", U" NULL "}, GraphCase{"raw", U" A' 1024 "},
-        GraphCase{"atom", U"'it''s'"}, GraphCase{"idatom", U"'abc'"},
-        GraphCase{"keyword", U"k''w"}, GraphCase{"tatom", U"'text'"},
+        GraphCase{"null", U" NULL "}, GraphCase{"raw", U" A' 1024 "}, GraphCase{"atom", U"'it''s'"},
+        GraphCase{"idatom", U"'abc'"}, GraphCase{"keyword", U"k''w"}, GraphCase{"tatom", U"'text'"},
         GraphCase{"long_atom", U"'" + std::u32string(80, U'x') + U"'"},
         GraphCase{"number_big", U"100000"}, GraphCase{"number_neg", U"-7"},
         GraphCase{"real", U" 1.5000000000E+00"}, GraphCase{"variable", U"$v1"},
         GraphCase{"num_variable", U"$v3"}, GraphCase{"rule", U"  #main"},
         GraphCase{"special", U"ASPEC'    42"}, GraphCase{"reserved", U"--/ ?? /--"},
         GraphCase{"rows3", U"╥─1\n╟─2\n╙─3"}, GraphCase{"one", U"──7"},
-        GraphCase{"tree_a_bb", U"┬A─1\n└BB─2"},
-        GraphCase{"nest", U"╥─1\n╟─╥─2\n║ ╙─3\n╙─4"},
+        GraphCase{"tree_a_bb", U"┬A─1\n└BB─2"}, GraphCase{"nest", U"╥─1\n╟─╥─2\n║ ╙─3\n╙─4"},
         GraphCase{"named_list", U"╥'n'::\n╟─1\n╙─2"},
         GraphCase{"graph_example", U"╥─1\n╟─┬X─╥─5\n║ │  ╙─6\n║ └YY─┬Z─7\n║     └W─8\n╙─4"},
         GraphCase{"empty", U"╥"},

@@ -128,30 +128,53 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rule", [] { return RuleName("main"); }},
       {"special", [] { return Descriptor(krolt::SPECDESC, 42); }},
       {"reserved", [] { return Descriptor(17, 0x04030201); }},
-      {"abc", [] { return List({Atom("a"), Atom("b"), Atom("c")}); }},
-      {"tree_xy", [] { return Tree({{"X", Number(1)}, {"Y", Atom("b")}}); }},
-      {"named_tree", [] { return Named(Tree({{"X", Number(1)}, {"Y", Atom("b")}}), Atom("n")); }},
+      {"abc",
+       [] {
+         return List({Atom("a"), Atom("b"), Atom("c")});
+       }},
+      {"tree_xy",
+       [] {
+         return Tree({{"X", Number(1)}, {"Y", Atom("b")}});
+       }},
+      {"named_tree",
+       [] {
+         return Named(Tree({{"X", Number(1)}, {"Y", Atom("b")}}), Atom("n"));
+       }},
       {"deep_list", [] { return Nested(16, false); }},
       {"deep_tree", [] { return Nested(16, true); }},
-      {"nest", [] { return List({Number(1), List({Number(2), Number(3)}), Number(4)}); }},
-      {"twelve", [] {
+      {"nest",
+       [] {
+         return List({Number(1), List({Number(2), Number(3)}), Number(4)});
+       }},
+      {"twelve",
+       [] {
          A list = 0;
          for (char c = 'a'; c < 'a' + 12; ++c) krolt::LCONC(list, Atom(std::string(1, c)));
          return list;
        }},
       {"long_list", [] { return Numbers(1000, 1030); }},
-      {"wide", [] {
+      {"wide",
+       [] {
          return List({Atom(std::string(30, 'a')), Atom(std::string(30, 'b')),
                       Tree({{"SEL", Atom(std::string(30, 'c'))}}),
                       List({Number(1), Atom(std::string(70, 'd'))})});
        }},
       {"tree_broken",
-       [] { return Tree({{"A", Atom(std::string(70, 'a'))}, {"B", Atom(std::string(70, 'b'))}}); }},
+       [] {
+         return Tree({{"A", Atom(std::string(70, 'a'))}, {"B", Atom(std::string(70, 'b'))}});
+       }},
       {"one", [] { return List({Number(7)}); }},
       {"rows3", [] { return Numbers(1, 3); }},
-      {"tree_a_bb", [] { return Tree({{"A", Number(1)}, {"BB", Number(2)}}); }},
-      {"named_list", [] { return Named(List({Number(1), Number(2)}), Atom("n")); }},
-      {"graph_example", [] {
+      {"tree_a_bb",
+       [] {
+         return Tree({{"A", Number(1)}, {"BB", Number(2)}});
+       }},
+      {"named_list",
+       [] {
+         return Named(List({Number(1), Number(2)}), Atom("n"));
+       }},
+      {"graph_example",
+       [] {
          return List({Number(1),
                       Tree({{"X", List({Number(5), Number(6)})},
                             {"YY", Tree({{"Z", Number(7)}, {"W", Number(8)}})}}),
@@ -161,7 +184,8 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rows10", [] { return Numbers(1, 10); }},
       {"rows30", [] { return Numbers(1, 30); }},
       {"cyclic", Cyclic},
-      {"walk", [] {
+      {"walk",
+       [] {
          return List({Atom("first"), Tree({{"A", List({Atom("a"), Number(5)})}, {"B", Number(2)}}),
                       Number(-3)});
        }},

@@ -2,6 +2,7 @@
 // for every object kind and for inline and broken layouts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -16,6 +17,11 @@ struct PrintCase {
   std::string expected;
 };
 
+// Test names show the case name, not its bytes.
+void PrintTo(const PrintCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 std::string Repeat(const std::string& text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
@@ -27,8 +33,8 @@ const std::string kA30(30, 'a'), kB30(30, 'b'), kC30(30, 'c'), kD70(70, 'd');
 // Fifteen levels of lists: the outer three one item per line, the rest inline; the 16th
 // level is cut off. After the cut the column estimate breaks the line once.
 std::string DeepExpected(const std::string& cut) {
-  std::string inner = Repeat("(.", 12) + cut + "\n" + std::string(33, ' ') + ".)" +
-                      Repeat(" .)", 11);
+  std::string inner =
+      Repeat("(.", 12) + cut + "\n" + std::string(33, ' ') + ".)" + Repeat(" .)", 11);
   return "\n\n  (.\n    (.\n      (." + inner + " \n      .)\n       \n    .)\n     \n  .)\n   ";
 }
 
@@ -55,11 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"rule", "\n  #main "}, PrintCase{"special", "\naspec'    42 "},
         PrintCase{"abc", "\n(.'a' 'b' 'c' .) "}, PrintCase{"tree_xy", "\n<.X:1,Y:'b'.> "},
         PrintCase{"named_tree", "\n'n'::<.X:1,Y:'b'.> "},
-        PrintCase{"named_list", "\n'n'::(.1 2 .) "},
-        PrintCase{"nest", "\n(.1 (.2 3 .) 4 .) "},
+        PrintCase{"named_list", "\n'n'::(.1 2 .) "}, PrintCase{"nest", "\n(.1 (.2 3 .) 4 .) "},
         PrintCase{"twelve", "\n(.'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i' 'j' 'k' 'l' .) "},
-        PrintCase{"empty", "\n(..) "},
-        PrintCase{"deep_list", DeepExpected("(. .. .)")},
+        PrintCase{"empty", "\n(..) "}, PrintCase{"deep_list", DeepExpected("(. .. .)")},
         PrintCase{"deep_tree", DeepExpected("<. .. .>\n")},
         PrintCase{"long_list",
                   "\n\n  (.1000 1001 1002 1003 1004 1005 1006 1007 1008 1009\n"
@@ -75,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Pout, UnknownDescriptorShowsItsReferenceAndBytes) {
   auto run = RunFixture("POUT", "reserved");
-  EXPECT_TRUE(std::regex_match(run.print_file,
-                               std::regex("\n--/ \\?\\? /-- \\[[0-9A-F]{6}FF:1100000001020304\\] \n ")))
+  EXPECT_TRUE(std::regex_match(
+      run.print_file, std::regex("\n--/ \\?\\? /-- \\[[0-9A-F]{6}FF:1100000001020304\\] \n ")))
       << run.print_file;
 }
 
@@ -102,17 +106,17 @@ TEST_P(PscrTest, ScreenText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PscrTest,
-    ::testing::Values(
-        PrintCase{"null", "\n NULL  "}, PrintCase{"tree_xy", "\n<.X:1,Y:'b'.> "},
-        // Inline or not, the screen breaks before the elements 5 and 10, the line end
-        // before the blank.
-        PrintCase{"twelve", "\n(.'a' 'b' 'c' 'd'\n 'e' 'f' 'g' 'h' 'i'\n 'j' 'k' 'l' .) "},
-        PrintCase{"long_list",
-                  "\n\n  (.1000 1001 1002 1003\n     1004 1005 1006 1007 1008\n"
-                  "     1009 1010 1011 1012 1013 1014 1015 1016\n"
-                  "     1017 1018 1019 1020 1021 1022 1023 1024\n"
-                  "     1025 1026 1027 1028 1029 1030 \n  .)\n   "},
-        PrintCase{"reserved", "\n--/ ?? /-- "}),
+    ::testing::Values(PrintCase{"null", "\n NULL  "}, PrintCase{"tree_xy", "\n<.X:1,Y:'b'.> "},
+                      // Inline or not, the screen breaks before the elements 5 and 10, the line end
+                      // before the blank.
+                      PrintCase{"twelve",
+                                "\n(.'a' 'b' 'c' 'd'\n 'e' 'f' 'g' 'h' 'i'\n 'j' 'k' 'l' .) "},
+                      PrintCase{"long_list",
+                                "\n\n  (.1000 1001 1002 1003\n     1004 1005 1006 1007 1008\n"
+                                "     1009 1010 1011 1012 1013 1014 1015 1016\n"
+                                "     1017 1018 1019 1020 1021 1022 1023 1024\n"
+                                "     1025 1026 1027 1028 1029 1030 \n  .)\n   "},
+                      PrintCase{"reserved", "\n--/ ?? /-- "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
