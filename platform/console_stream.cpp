@@ -17,6 +17,10 @@ void StreamWrite(std::string_view bytes) {
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
 }
 
+void StreamWriteUtf8(std::string_view utf8) {
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+}
+
 void StreamFlush() {
   std::fflush(stdout);
 }

@@ -12,6 +12,9 @@ namespace platform {
 // flush or program end. A pending Ctrl-Break halts first.
 void StreamWrite(std::string_view bytes);
 
+// Writes text that is already UTF-8 (glyphs of the screen model), buffered like StreamWrite.
+void StreamWriteUtf8(std::string_view utf8);
+
 // Sends what StreamWrite buffered.
 void StreamFlush();
 

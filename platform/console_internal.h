@@ -1,0 +1,78 @@
+// What the parts of the console layer (screen model, renderers, terminal, keyboard, clock,
+// speaker, test backend) say to each other. Not for use outside platform/.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+
+namespace platform::console_internal {
+
+// --- Screen model ---
+// Puts the model back to its start: blank cells, cursor at the top left, whole-screen window,
+// default attribute; the stream renderer starts a fresh line and full-screen mode ends.
+void ResetScreenModel();
+
+// --- Stream renderer: told of every change the text operations make ---
+void StreamCellWritten(int column, int row);
+void StreamLineFeed();
+void StreamRowsScrolled(int top, int bottom);  // rows top..bottom moved up by one
+void StreamRowsMoved();                        // rows moved some other way or were cleared
+void StreamClearedToEnd(int column, int row);
+void StreamFlushOutput();
+void ResetStreamRenderer();
+
+// The escape sequence that selects the colours of attribute (foreground light grey and
+// background black are the terminal's own default colours).
+std::string SgrForAttribute(uint8_t attribute);
+
+// --- Terminal renderer ---
+// Draws the model when this is a full-screen program on a terminal.
+void RenderFullScreen();
+// Forgets what the terminal shows, so that the next drawing sends every cell.
+void InvalidateTerminalScreen();
+
+// --- Terminal ---
+bool OutputIsTerminal();
+bool InputIsTerminal();
+// Writes bytes to the terminal on standard output, retrying short writes.
+void TerminalWrite(std::string_view bytes);
+// Size of the terminal on standard output (25 x 80 when it cannot be learnt).
+void TerminalSize(int& rows, int& columns);
+// True once after the terminal changed its size.
+bool TerminalResized();
+// Raw input mode on the terminal on standard input; restored at exit and on signals.
+void EnterRawInput();
+// The alternate screen on the terminal on standard output; left at exit and on signals.
+void EnterAlternateScreen();
+bool AlternateScreenActive();
+// Leaves raw mode and the alternate screen for a while, and takes both again.
+void SuspendTerminal();
+void ResumeTerminal();
+// Registers the exit and signal handlers that put the terminal back (once).
+void InstallTerminalRestore();
+
+// --- Keyboard, clock and speaker ---
+// Lets ms milliseconds pass (at once on the virtual clock) without ending a group of tones.
+void PassTime(int ms);
+// Moves the virtual clock forward to ms (never back).
+void AdvanceVirtualClockTo(uint64_t ms);
+// Ends a group of tones: the next tone rings the terminal bell again.
+void EndToneGroup();
+// Writes the screen dump when KROLT_SCREEN_DUMP names a file.
+void DumpScreenIfAsked();
+
+// --- Test backend ---
+bool TestBackendActive();
+// Takes the next key of the test key queue. A key queued for a later time is taken only with
+// wait, which advances the virtual clock to that time. False when no key is (yet) there.
+bool TestTakeKey(bool wait, Key& key);
+
+// Put the keyboard, the clock and the speaker back to their start.
+void ResetKeyboard();
+void ResetClock();
+void ResetSpeaker();
+
+}  // namespace platform::console_internal

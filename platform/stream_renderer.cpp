@@ -1,0 +1,132 @@
+// The stream renderer: what line-oriented programs write on the screen model goes to standard
+// output as UTF-8 lines. The stream's current line shows the first cells of one model row.
+// Writing further along that row extends the line (the cells skipped over are sent as the
+// model holds them); writing on another row, or over cells already sent, starts a new line
+// that repeats the row's cells before the cursor. So a row that the program overwrites in
+// place (a progress line) leaves one readable line per state in a log. On a terminal the
+// rewrite of the same row goes back to its start with CR instead, clearing to the end of the
+// row is sent, and colours are sent as escape sequences; off a terminal no escape sequence is
+// ever written.
+#include <string>
+
+#include "platform/console_internal.h"
+#include "platform/console_stream.h"
+#include "platform/cp437.h"
+#include "platform/screen.h"
+
+namespace platform::console_internal {
+namespace {
+
+struct StreamState {
+  int row = 1;                        // model row the stream's current line shows; 0 when none
+  int sent = 0;                       // cells of that row sent so far
+  uint8_t shown = kDefaultAttribute;  // colours the terminal is set to
+  bool colours_checked = false;
+  bool colours = false;  // standard output is a terminal
+};
+
+StreamState& State() {
+  static StreamState state;
+  return state;
+}
+
+bool Colours() {
+  StreamState& s = State();
+  if (!s.colours_checked) {
+    s.colours = OutputIsTerminal() && !TestBackendActive();
+    s.colours_checked = true;
+  }
+  return s.colours;
+}
+
+void SetColours(std::string& out, uint8_t attribute) {
+  StreamState& s = State();
+  if (!Colours() || attribute == s.shown) return;
+  out += SgrForAttribute(attribute);
+  s.shown = attribute;
+}
+
+// Ends the stream's line, on the terminal with the colours set back first.
+void EndLine(std::string& out) {
+  SetColours(out, kDefaultAttribute);
+  out += '\n';
+}
+
+// Appends the cells from..to of row as UTF-8 glyphs.
+void AppendCells(std::string& out, int row, int from, int to) {
+  for (int c = from; c <= to; ++c) {
+    Cell cell = GetCell(c, row);
+    SetColours(out, cell.attribute);
+    AppendUtf8(out, Cp437Glyph(cell.ch));
+  }
+}
+
+}  // namespace
+
+void StreamCellWritten(int column, int row) {
+  StreamState& s = State();
+  std::string out;
+  if (row != s.row || column <= s.sent) {
+    if (s.sent > 0) {
+      if (row == s.row && Colours()) {
+        out += '\r';
+      } else {
+        EndLine(out);
+      }
+    }
+    s.row = row;
+    s.sent = 0;
+  }
+  AppendCells(out, row, s.sent + 1, column);
+  s.sent = column;
+  StreamWriteUtf8(out);
+}
+
+void StreamLineFeed() {
+  StreamState& s = State();
+  std::string out;
+  EndLine(out);
+  StreamWriteUtf8(out);
+  s.row = CursorRow();
+  s.sent = 0;
+}
+
+void StreamRowsScrolled(int top, int bottom) {
+  StreamState& s = State();
+  if (s.row >= top && s.row <= bottom) --s.row;
+}
+
+void StreamRowsMoved() {
+  State().row = 0;
+}
+
+void StreamClearedToEnd(int column, int row) {
+  StreamState& s = State();
+  if (!Colours() || row != s.row) return;
+  std::string out;
+  if (column <= s.sent) {
+    out += '\r';
+    s.sent = 0;
+  }
+  AppendCells(out, row, s.sent + 1, column - 1);
+  s.sent = column - 1;
+  SetColours(out, TextAttribute());
+  out += "\x1b[K";
+  StreamWriteUtf8(out);
+}
+
+void StreamFlushOutput() {
+  StreamState& s = State();
+  if (Colours() && s.shown != kDefaultAttribute) {
+    std::string out;
+    SetColours(out, kDefaultAttribute);
+    StreamWriteUtf8(out);
+  }
+  StreamFlush();
+}
+
+void ResetStreamRenderer() {
+  State() = StreamState{};
+}
+
+}  // namespace platform::console_internal

@@ -1,0 +1,83 @@
+// Small objects (atoms, numbers), lists and trees built block by block, and the cursor PTR
+// that walks a list, the arcs of a tree or the packed arguments of a rule call.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/object.h"
+
+namespace krolt {
+
+// Cursor kinds (PTRTYPE).
+enum : std::uint8_t { PTRLIST = 0, PTRTREE = 1, PACKEDLIST = 2 };
+
+// A cursor. In the PACKEDLIST form the four references from CEL on are PLISTELT[1..4], the
+// packed call arguments (see PackedElement).
+struct PTR {
+  std::uint8_t PTRTYPE;
+  std::uint8_t NEL;        // position of the current element in its block, from 1; 0 = none
+  std::uint8_t PLISTSIZE;  // number of packed arguments
+  std::uint8_t RESERVED;
+  A CEL;          // current element (a tree cursor: the current arc's value)
+  A ARC;          // a tree cursor: the selector of the current arc
+  A CURFRAGMENT;  // block that holds the current element
+  A PTRBASE;      // the walked object
+};
+static_assert(sizeof(PTR) == 20 && offsetof(PTR, CEL) == 4 && offsetof(PTR, PTRBASE) == 16);
+
+// PLISTELT[i] (i = 1..4) of a packed cursor: the fields from CEL on, in order.
+inline A& PackedElement(PTR& cursor, int i) {
+  return (&cursor.CEL)[i - 1];
+}
+
+// The DTYPE of an object; 0 ("no type") for NULL and for every value that is not an
+// S-address (raw values, A-values), which is never dereferenced.
+int TypeOf(A object);
+
+// True for the atom descriptor types whose text counts as an atom's text in comparisons,
+// IMPLODE and friends (ATOM, IDATOM, KEYWORD, TATOM).
+constexpr bool IsTextAtomType(int type) {
+  return type == ATOM || type == IDATOM || type == KEYWORD || type == TATOM;
+}
+
+// A new 8-byte descriptor of type holding the A-value; an A-value of 0 gives NULL and
+// allocates nothing.
+void MKATOM(A value, int type, A& rez);
+
+// A new NUMBER holding n.
+void MKNUMB(std::int32_t n, A& rez);
+
+// True, with the value, when object is a NUMBER.
+bool ISNUMB(A object, std::int32_t& value);
+
+// The value of a FATOM's A-value: its first 6 characters taken as a 6-byte real (exponent
+// byte biased by 129, 0 meaning zero; 39-bit mantissa with a hidden leading 1; sign in the
+// top bit of the last byte).
+double FATVAL(A value);
+
+// Positions cursor on the first element of a list or the first arc of a tree.
+void FIRST(A object, PTR& cursor);
+
+// Moves cursor to its next element.
+void NEXT(PTR& cursor);
+
+// Appends one element to a list (a NULL list becomes a new one).
+void LCONC(A& list, A element);
+
+// Adds the arc selector:value to a tree, or replaces the value of the arc with that
+// selector. A NULL value changes nothing.
+void ADDARC(A& tree, A selector, A value);
+
+// One selector:value pair of a tree constructor; with dynamic set the selector is the
+// A-value of selector_object, which must be an IDATOM (errors 21 and 22).
+void ADDEL(A selector, bool dynamic, A selector_object, A value, A& tree);
+
+// The selector of a dynamic selector spec: the A-value of selector_object, which must be an
+// IDATOM. False after run-time error 21 (NULL) or 22 (not an IDATOM).
+bool SettleSelector(A selector_object, A& selector);
+
+// Every arc of second added to first.
+void ADDTRE(A& first, A second);
+
+}  // namespace krolt
