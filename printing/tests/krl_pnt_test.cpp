@@ -163,11 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "\" obj.sav \" [ 5 ] \nobject's length-only  3 \n\n\n\" obj.sav \" [ 5 ] \n"
                      " NULL  \n",
                  kIndexError + kWarning},
+        // The screen row is 80 characters wide: the two prompts run over into the next row.
         ToolCase{"MissingFile",
                  {"out.lst", "s", "p", "nofile.sav"},
                  Parameters("( s )   ( p )   ( nofile.sav )   ") +
                      "\" nofile.sav \"   no such file !!!  No such file=\"nofile.sav\" Press "
-                     "ENTERPress ENTER\n",
+                     "ENTERPress EN\nTER\n",
                  "",
                  "*** ERROR 18 Not exist file in LOAD statement nofile.sav\n"},
         ToolCase{"GraphOnTheScreen",
