@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"empty", U"╥"},
         // Nesting is bounded as PRINT bounds it: the 16th level is a mark.
         GraphCase{"deep_list", std::u32string(30, U'─') + U" .. "},
-        GraphCase{"cyclic", Staircase()}),
+        GraphCase{"cyclic", Staircase()}, GraphCase{"short_value", U"──--/ ?? /--"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gout, WritesNothingWhenThePrintDestinationIsTheScreen) {

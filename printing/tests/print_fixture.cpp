@@ -184,6 +184,8 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rows10", [] { return Numbers(1, 10); }},
       {"rows30", [] { return Numbers(1, 30); }},
       {"cyclic", Cyclic},
+      // A value that is neither an object nor a raw value (a short atom's A-value).
+      {"short_value", [] { return List({A{0x6261}}); }},
       {"walk",
        [] {
          return List({Atom("first"), Tree({{"A", List({Atom("a"), Number(5)})}, {"B", Number(2)}}),

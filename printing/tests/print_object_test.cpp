@@ -84,6 +84,12 @@ TEST(Pout, UnknownDescriptorShowsItsReferenceAndBytes) {
       << run.print_file;
 }
 
+TEST(Pout, ValueWithoutDescriptorIsUnknownAndNeverDereferenced) {
+  auto run = RunFixture("POUT", "short_value");
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.print_file, "\n\n  (.--/ ?? /-- [00006261:0000000000000000] \n \n  .)\n   ");
+}
+
 TEST(Pout, WritesNothingWhenThePrintDestinationIsTheScreen) {
   auto run = RunFixture("POUT", "abc", "", "s");
   EXPECT_EQ(run.result.exit_code, 0);
