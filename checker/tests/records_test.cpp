@@ -168,6 +168,12 @@ TEST_F(ConfigFileTest, LongerFileReadsItsFirstRecord) {
   EXPECT_EQ(RoundTrip("KROLTCFG.CFG", fixture + "extra"), fixture);
 }
 
+TEST_F(ConfigFileTest, ReadingADirectoryIsAccessDenied) {
+  std::filesystem::create_directory(dir_ / "KROLTCFG.CFG");
+  ConfigRecord record{};
+  EXPECT_EXIT(CfgRead(record), ::testing::ExitedWithCode(5), "");
+}
+
 TEST_F(ConfigFileTest, WritingOverADirectoryIsAccessDenied) {
   std::filesystem::create_directory(dir_ / "KROLTCFG.CFG");
   ConfigRecord record{};
