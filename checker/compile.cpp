@@ -9,6 +9,7 @@
 #include "checker/parse_grammar.h"
 #include "checker/parse_tables.h"
 #include "checker/scanner.h"
+#include "printing/graph_object.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
@@ -39,16 +40,11 @@ void ScreenLine(std::string_view text) {
   platform::ScreenWrite("\n");
 }
 
-// The rule name as the screen graph printer draws it.
-void DrawRuleName(A rule) {
-  platform::ScreenWrite("  #" + AtomText(DescriptorValue(rule)));
-}
-
 // One progress row, overwritten by the next: "Rule n:" and the rule's name, the rest of the
 // row cleared, the cursor back at the row's start.
 void ShowRule(int number, A rule) {
   platform::ScreenWrite("Rule " + std::to_string(number) + ":");
-  DrawRuleName(rule);
+  printing::GSCR(rule);
   platform::ClrEol();
   platform::ScreenWrite("\r");
 }
