@@ -10,7 +10,9 @@ all: build
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja
 
+# Configuring again each time picks up folders that a change has added.
 build: $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -20,6 +22,7 @@ $(SANITIZE_BUILD)/build.ninja:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DKROLT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 
 test-sanitize: $(SANITIZE_BUILD)/build.ninja
+	cmake -S . -B $(SANITIZE_BUILD) > /dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)

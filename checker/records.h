@@ -32,7 +32,7 @@ std::string_view Text(const PascalString<N>& field) {
 template <std::size_t N>
 void SetText(PascalString<N>& field, std::string_view text) {
   std::size_t length = std::min(text.size(), N);
-  std::memcpy(field.text, text.data(), length);
+  if (length > 0) std::memcpy(field.text, text.data(), length);  // an empty view may hold no data
   field.length = static_cast<std::uint8_t>(length);
 }
 

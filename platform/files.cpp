@@ -213,6 +213,11 @@ int RecordOpen(RecordFile& file, std::string_view name, std::size_t record_size)
   if (resolved.dos_error != 0) return resolved.dos_error;
   int fd = open(resolved.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return OpenErrorCode(resolved, errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return kHaltAccessDenied;
+  }
   file.fd = fd;
   file.record_size = record_size;
   file.path = resolved.path;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "platform/halt.h"
 
 namespace krolt {
@@ -100,7 +101,7 @@ void WriteErrorLine(int n, std::string_view suffix) {
   std::string screen = "\a\n--------------------------\n";
   screen += g_errors.fatal_message;
   screen += "\n------ PRESS ENTER ------ \n";
-  platform::StreamWrite(screen);
+  platform::ScreenWrite(screen);
   std::string line;
   platform::StreamReadLine(line);
   platform::Halt(kFatalExitCode);

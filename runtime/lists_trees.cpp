@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "runtime/aspace.h"
 #include "runtime/blocks.h"
 #include "runtime/errors.h"
@@ -16,8 +16,8 @@ namespace krolt {
 namespace {
 
 void ScreenLine(const char* text) {
-  platform::StreamWrite(text);
-  platform::StreamWrite("\n");
+  platform::ScreenWrite(text);
+  platform::ScreenWrite("\n");
 }
 
 // A new fragment holding one element.

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "platform/heap.h"
 #include "runtime/errors.h"
 
@@ -53,7 +53,7 @@ void ReadPage(SFrame* frame, std::uint32_t page) {
     }
     return;
   }
-  if (!s.s_file_exists) platform::StreamWrite("!!!! SOPEN if FALSE \n");
+  if (!s.s_file_exists) platform::ScreenWrite("!!!! SOPEN if FALSE \n");
   if (!platform::RecordRead(s.s_file, page - s.disk_pages, frame->bytes)) {
     FATAL("1003 - Current disk read error");
   }

@@ -89,6 +89,14 @@ TEST(ErrorRecordTest, SettingATextLeavesTheBytesAfterItAlone) {
   EXPECT_EQ(std::string(record.file.text, 15), "A.KRLR_NAME.KRL");
 }
 
+TEST(ErrorRecordTest, AnEmptyTextEmptiesTheField) {
+  ErrorRecord record{};
+  SetText(record.message, "OLD");
+  SetText(record.message, std::string_view());
+  EXPECT_EQ(record.message.length, 0);
+  EXPECT_EQ(Text(record.message), "");
+}
+
 TEST(ErrorRecordTest, PositionIsALittleEndianWord) {
   ErrorRecord record{};
   Set(record.position, 3 * 80 + 7);
@@ -158,6 +166,12 @@ TEST_F(ConfigFileTest, ShortFileIsADiskReadError) {
 TEST_F(ConfigFileTest, LongerFileReadsItsFirstRecord) {
   std::string fixture = Fixture();
   EXPECT_EQ(RoundTrip("KROLTCFG.CFG", fixture + "extra"), fixture);
+}
+
+TEST_F(ConfigFileTest, ReadingADirectoryIsAccessDenied) {
+  std::filesystem::create_directory(dir_ / "KROLTCFG.CFG");
+  ConfigRecord record{};
+  EXPECT_EXIT(CfgRead(record), ::testing::ExitedWithCode(5), "");
 }
 
 TEST_F(ConfigFileTest, WritingOverADirectoryIsAccessDenied) {

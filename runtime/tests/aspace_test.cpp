@@ -141,7 +141,7 @@ TEST_F(ASpaceTest, FullAtomSpaceIsAFatalStop) {
         text.replace(1, std::to_string(i).size(), std::to_string(i));
         PutAtom(text);
       },
-      "^\a\n--------------------------\n1008 - Atomic memory overflow\n------ PRESS ENTER "
+      "^\n--------------------------\n1008 - Atomic memory overflow\n------ PRESS ENTER "
       "------ \n$");
 }
 

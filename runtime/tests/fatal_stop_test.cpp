@@ -1,5 +1,6 @@
 // The fatal stop and the exit handler, seen from outside: a small program on the library
 // run with its screen and keyboard on pipes.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +18,9 @@ using testing_support::RunProgram;
 using testing_support::RunResult;
 using testing_support::ScratchDir;
 
+// The frame of a fatal stop on the screen; its bell goes to the speaker.
 std::string Framed(const std::string& message) {
-  return "\a\n--------------------------\n" + message + "\n------ PRESS ENTER ------ \n";
+  return "\n--------------------------\n" + message + "\n------ PRESS ENTER ------ \n";
 }
 
 RunResult RunProbe(const ScratchDir& dir, const std::vector<std::string>& args,
@@ -32,8 +34,13 @@ RunResult RunProbe(const ScratchDir& dir, const std::vector<std::string>& args,
 TEST(FatalStop, ReportsOnceFramedAndEndsWithCode5) {
   for (const std::string input : {"", "\n", "more than\none line\n"}) {
     ScratchDir dir;
-    RunResult r = RunProbe(dir, {"fatal-atoms"}, input);
+    RunOptions options;
+    options.cwd = dir.path();
+    options.input = input;
+    options.env["KROLT_SOUND"] = (dir / "tones.log").string();
+    RunResult r = RunProgram(ProgramPath("runtime_probe"), {"fatal-atoms"}, options);
     EXPECT_EQ(r.exit_code, 5) << input;
+    EXPECT_THAT(ReadFile(dir / "tones.log"), testing::MatchesRegex("[0-9]+ ms: bell\n")) << input;
     EXPECT_EQ(r.out, Framed("1008 - Atomic memory overflow")) << input;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(ReadFile(dir / "closers.log"), "slots\nprint file\n");

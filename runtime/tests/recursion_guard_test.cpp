@@ -18,7 +18,7 @@ using testing_support::RunResult;
 using testing_support::ScratchDir;
 
 const char kStackOverflow[] =
-    "\a\n--------------------------\n"
+    "\n--------------------------\n"
     "Stack overflow; possible infinite recursion. Program aborted.\n"
     "------ PRESS ENTER ------ \n";
 

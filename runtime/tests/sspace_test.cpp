@@ -120,13 +120,13 @@ TEST_F(SSpaceTest, PassingPage255IsAFatalStopEvenWhenTheBlockFits) {
   MPD m;
   GETS5(s, m);
   EXPECT_EQ(g_sspace.allocation, MakeSAddress(255, 8306));
-  EXPECT_FATAL_STOP(GETS1(s, m), "^\a\n-+\n1007 - Structured object memory overflow\n");
+  EXPECT_FATAL_STOP(GETS1(s, m), "^\n-+\n1007 - Structured object memory overflow\n");
 }
 
 TEST_F(SSpaceTest, FillingAllOfStructureSpaceEndsInOverflow) {
   SINIT('@');
   EXPECT_FATAL_STOP(for (;;) Number(1),
-                    "^\a\n--------------------------\n1007 - Structured object memory "
+                    "^\n--------------------------\n1007 - Structured object memory "
                     "overflow\n------ PRESS ENTER ------ \n$");
 }
 
@@ -293,7 +293,7 @@ TEST_F(SSpaceTest, ReadingAPageNeverWrittenWarnsThenFails) {
   for (std::uint32_t page = 1; page < 4; ++page) PointRead(MakeSAddress(page, 0));
   EXPECT_EQ(SStats(), (Stats{0, 0, 3}));
   EXPECT_FATAL_STOP(PointRead(MakeSAddress(0, 0)),
-                    "^!!!! SOPEN if FALSE \n\a\n-+\n1003 - Current disk read error\n");
+                    "^!!!! SOPEN if FALSE \n\n-+\n1003 - Current disk read error\n");
 }
 
 }  // namespace

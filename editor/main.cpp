@@ -1,0 +1,17 @@
+// krl_edit and krl_edit_mono: the full-screen editor. The monochrome program is built from
+// this same source with the monochrome colours.
+#include <string>
+#include <vector>
+
+#include "editor/screen.h"
+#include "editor/shell.h"
+
+#ifndef KROLT_MONOCHROME
+#define KROLT_MONOCHROME 0
+#endif
+
+int main(int argc, char** argv) {
+  editor::UseMonochrome(KROLT_MONOCHROME);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return editor::EditorMain(args);
+}

@@ -1,0 +1,164 @@
+// What the editor's in-process tests share: a fixture that starts each test on a blank
+// screen with an empty key queue and no key script, and short ways to queue keys and read
+// cells.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/console.h"
+#include "editor/keys.h"
+#include "editor/screen.h"
+#include "platform/console_test.h"
+#include "platform/cp437.h"
+#include "platform/testing/test_support.h"
+
+namespace editor::testing {
+
+// The console test backend as the editor's tests use it: a key queue, the virtual clock,
+// the tone log and the cells.
+namespace backend {
+
+// A fresh backend, with the screen model drawn nowhere (a full-screen program off a
+// terminal), as the editor's own screen is.
+inline void ResetConsole() {
+  platform::test_console::Start();
+  platform::StartFullScreen();
+}
+inline void PushKey(uint8_t ch, uint8_t scan) {
+  platform::test_console::QueueKey({ch, scan});
+}
+inline void PushText(const std::string& text) {
+  platform::test_console::QueueText(text);
+}
+inline uint64_t VirtualTime() {
+  return platform::NowMs();
+}
+
+// Every tone sounded so far: (frequency in Hz, duration in ms).
+inline std::vector<std::pair<int, int>> Tones() {
+  std::vector<std::pair<int, int>> tones;
+  for (const platform::ToneRecord& tone : platform::test_console::Tones())
+    tones.emplace_back(tone.frequency, tone.duration_ms);
+  return tones;
+}
+
+// The characters of a screen row (1 to 25).
+inline std::string RowText(int row) {
+  std::string text;
+  for (int column = 1; column <= kScreenColumns; ++column)
+    text += static_cast<char>(GetCell(column, row).ch);
+  return text;
+}
+
+inline int CursorColumn() {
+  return platform::CursorColumn();
+}
+inline int CursorRow() {
+  return platform::CursorRow();
+}
+
+}  // namespace backend
+
+// Screen rows as UTF-8 glyphs without their trailing blanks, the way a terminal shows them.
+inline std::vector<std::string> ShownRows() {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text;
+    for (int column = 1; column <= kScreenColumns; ++column)
+      platform::AppendUtf8(text, platform::Cp437Glyph(GetCell(column, row).ch));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+// The number of screens in a screen dump, and the text rows of the last one (without their
+// trailing blanks).
+inline int DumpedScreens(const std::string& dump) {
+  size_t at = dump.rfind("screen ");
+  return at == std::string::npos ? 0 : std::stoi(dump.substr(at + 7));
+}
+
+inline std::vector<std::string> LastDumpedRows(const std::string& dump) {
+  std::vector<std::string> rows;
+  size_t at = dump.rfind("screen ");
+  for (size_t line = dump.find('\n', at);
+       at != std::string::npos && line != std::string::npos && rows.size() < kScreenRows;) {
+    size_t next = dump.find('\n', line + 1);
+    std::string text = dump.substr(line + 1, next - line - 1);
+    if (text.size() > 4 && text[2] == '|' && text.back() == '|') {
+      text = text.substr(3, text.size() - 4);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      rows.push_back(text);
+    }
+    line = next;
+  }
+  return rows;
+}
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CloseKeyScript();
+    backend::ResetConsole();
+    UseMonochrome(false);
+    OpenKeyScript("");
+  }
+  void TearDown() override {
+    CloseKeyScript();
+    platform::test_console::Stop();
+  }
+};
+
+// Runs each test in a scratch directory of its own, so that files have short relative names.
+class InScratchDirTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    home_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_.path());
+  }
+  void TearDown() override {
+    EditorTest::TearDown();
+    std::filesystem::current_path(home_);
+  }
+  testing_support::ScratchDir scratch_;
+  std::filesystem::path home_;
+};
+
+inline void Key(uint8_t ch) {
+  backend::PushKey(ch, kOrdinaryScan);
+}
+inline void Extended(uint8_t scan) {
+  backend::PushKey(0, scan);
+}
+inline void Type(const std::string& text) {
+  backend::PushText(text);
+}
+
+// Characters of screen row `row` from column `from` to column `to`.
+inline std::string ScreenText(int row, int from = 1, int to = kScreenColumns) {
+  return backend::RowText(row).substr(from - 1, to - from + 1);
+}
+
+inline uint8_t AttributeAt(int column, int row) {
+  return GetCell(column, row).attribute;
+}
+inline uint8_t CharAt(int column, int row) {
+  return GetCell(column, row).ch;
+}
+
+// Number of Beep calls among the tones sounded (each Beep is 700 Hz then 900 Hz).
+inline int BeepCount() {
+  int beeps = 0;
+  for (const auto& tone : backend::Tones())
+    if (tone == std::pair<int, int>{700, 60}) ++beeps;
+  return beeps;
+}
+
+}  // namespace editor::testing

@@ -1,0 +1,112 @@
+// The editor in a real terminal: krl_edit runs in a tmux session on a private server, keys
+// go in with send-keys, and what the terminal shows (capture-pane) is compared with the
+// screen model the program dumps before every key, and with the same keys performed
+// in-process on the console test backend.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/buffer.h"
+#include "editor/shell.h"
+#include "editor/tests/editor_test_support.h"
+#include "platform/testing/test_support.h"
+#include "platform/testing/tmux_session.h"
+
+namespace editor::testing {
+namespace {
+
+using testing_support::ProgramPath;
+using testing_support::ReadFile;
+using testing_support::ScratchDir;
+using testing_support::TmuxSession;
+using testing_support::WriteFile;
+
+constexpr uint8_t kScanAltX = 45;
+
+struct SentKey {
+  const char* tmux_name;  // the key as send-keys names it
+  KeyPair key;            // the key the editor reads
+};
+
+const SentKey kKeys[] = {
+    {"Down", {0, 80}},   {"End", {0, 79}},   {"x", {'x', 32}},     {"y", {'y', 32}},
+    {"BSpace", {8, 32}}, {"Home", {0, 71}},  {"Right", {0, 77}},   {"Right", {0, 77}},
+    {"F5", {0, 63}},     {"M-a", {0, 30}},   {"Escape", {27, 32}}, {"Down", {0, 80}},
+    {"End", {0, 79}},    {"NPage", {0, 81}}, {"PPage", {0, 73}},   {"Up", {0, 72}},
+    {"Enter", {13, 32}}, {"DC", {0, 83}},    {"IC", {0, 82}},      {"z", {'z', 32}},
+    {"Left", {0, 75}},   {"C-y", {25, 32}},  {"F1", {0, 59}},      {"M-f", {0, 33}},
+};
+
+std::string DumpOf(const std::filesystem::path& file) {
+  return std::filesystem::exists(file) ? ReadFile(file) : "";
+}
+
+// Waits at most 10 seconds until the dump file holds `screens` screens.
+bool WaitForScreens(const std::filesystem::path& file, int screens) {
+  for (int i = 0; i < 200; ++i) {
+    if (DumpedScreens(DumpOf(file)) >= screens) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class EditorTerminalTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+    EditorTest::SetUp();
+  }
+};
+
+TEST_F(EditorTerminalTest, KeysInARealTerminalDoWhatTheyDoInProcess) {
+  const std::vector<std::string> lines{"first line", "second line", std::string(100, 'L'), "fourth",
+                                       "fifth line"};
+  ScratchDir dir;
+  std::string work;
+  for (const std::string& line : lines) work += line + "\n";
+  WriteFile(dir / "WORK.KRL", work);
+  const std::filesystem::path dump = dir / "dump";
+  TmuxSession tmux("cd " + dir.path().string() + " && KROLT_SCREEN_DUMP=" + dump.string() +
+                       " KROLT_SOUND=" + (dir / "tones").string() + " " +
+                       ProgramPath("krl_edit").string() + "; echo rc=$?; exec sleep 60",
+                   kScreenRows);
+  ASSERT_TRUE(WaitForScreens(dump, 1));
+  int screens = 1;
+  for (const SentKey& sent : kKeys) {
+    tmux.SendKeys(sent.tmux_name);
+    ASSERT_TRUE(WaitForScreens(dump, ++screens)) << "after " << sent.tmux_name;
+  }
+  EXPECT_TRUE(tmux.AlternateScreen());
+  std::vector<std::string> shown = tmux.Screen();
+  EXPECT_EQ(shown, LastDumpedRows(DumpOf(dump)));
+
+  Text text;
+  LoadLines(text, lines);
+  DrawScreen(text);
+  for (const SentKey& sent : kKeys) backend::PushKey(sent.key.ch, sent.key.scan);
+  backend::PushKey(0, kScanAltX);
+  EditorLoop(text);
+  EXPECT_EQ(ShownRows(), shown);
+  EXPECT_EQ(TextLines(text),
+            (std::vector<std::string>{"first line", "second linex", std::string(100, 'L'), "fourth",
+                                      "fifth line"}));
+  EXPECT_EQ(CountOf(ReadFile(dir / "tones"), "tone 700 Hz"), BeepCount());
+  EXPECT_EQ(BeepCount(), 7);
+
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+}
+
+}  // namespace
+}  // namespace editor::testing

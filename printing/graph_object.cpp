@@ -1,0 +1,234 @@
+// The graph printer. A column stack describes the prefix of every new row: W[1] blanks at the
+// start, then for each open structure a bar (a list's when the entry is negative, a tree's
+// when positive) and |W[i]| blanks. A structure on its last row has no bar below it, so its
+// row widens the last entry instead of pushing one.
+#include "printing/graph_object.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "printing/object_text.h"
+#include "printing/targets.h"
+#include "runtime/lists_trees.h"
+
+namespace printing {
+namespace {
+
+using krolt::A;
+
+// Code page 437 line-drawing characters.
+constexpr char kHorizontal = '\xC4';  // ─ before every element and arc
+constexpr char kListOpen = '\xD2';    // ╥
+constexpr char kListMiddle = '\xC7';  // ╟
+constexpr char kListLast = '\xD3';    // ╙
+constexpr char kListBar = '\xBA';     // ║
+constexpr char kTreeOpen = '\xC2';    // ┬
+constexpr char kTreeMiddle = '\xC3';  // ├
+constexpr char kTreeLast = '\xC0';    // └
+constexpr char kTreeBar = '\xB3';     // │
+
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+constexpr int kStackSize = 100;
+constexpr int kRowsPerPause = 22;
+// What stands for a structure nested past the depth limit (or past the column stack).
+constexpr std::string_view kCutMark = " .. ";
+
+struct Graph {
+  bool to_screen = false;                   // GSCR; else GOUT
+  int limit = DepthLimit();                 // the PRINT depth limit bounds the nesting drawn
+  int count = 1;                            // entries of the column stack in use
+  std::array<int16_t, kStackSize + 1> w{};  // W[1..100]
+  int line = 1;                             // GSCR's row counter
+  int level = 0;                            // structures open around the current position
+  std::string out;                          // text not yet written
+
+  void Text(std::string_view text) { out += text; }
+  void Blanks(int n) { out.append(std::abs(n), ' '); }
+  void Box(char c);
+  void Flush();
+  void NewRow();
+  void PauseCheck();
+  void Widen(int a);
+  void Push(int16_t entry) { w[++count] = entry; }
+  void Pop() { --count; }
+  void Draw(A x);
+  void Structure(A x, const ObjectHead& head);
+};
+
+void Graph::Flush() {
+  if (out.empty()) return;
+  if (to_screen) {
+    WriteScreen(out);
+  } else {
+    WritePrintFile(out);
+  }
+  out.clear();
+}
+
+void Graph::Box(char c) {
+  if (!to_screen) {
+    out += c;
+    return;
+  }
+  Flush();
+  SetScreenColour(kYellow);
+  out += c;
+  Flush();
+  SetScreenColour(kWhite);
+}
+
+void Graph::NewRow() {
+  Text("\n");
+  if (to_screen) PauseCheck();
+  for (int i = 1; i < count; ++i) {
+    Blanks(w[i]);
+    Box(w[i + 1] < 0 ? kListBar : kTreeBar);
+  }
+  Blanks(w[count]);
+}
+
+void Graph::PauseCheck() {
+  ++line;
+  if (line % kRowsPerPause != 0) return;
+  Text("-----   Press any key to continue   -----\n");
+  Flush();
+  WaitForKey();
+}
+
+// Changes the magnitude of the last entry by a and keeps its sign.
+void Graph::Widen(int a) {
+  int16_t& entry = w[count];
+  entry = static_cast<int16_t>(entry <= 0 ? entry - a : entry + a);
+}
+
+void Graph::Draw(A x) {
+  if (x == 0) {
+    Text(" NULL ");
+    return;
+  }
+  if (krolt::IsRawValue(x)) {
+    Text(" A'" + Decimal(x, 5) + " ");
+    return;
+  }
+  ObjectHead head = ReadHead(x);
+  switch (head.type) {
+    case krolt::LISTMAIN:
+    case krolt::TREEMAIN:
+      Structure(x, head);
+      return;
+    case krolt::ATOM:
+    case krolt::IDATOM:
+    case krolt::TATOM:
+      Text("'" + DoubleQuotes(AtomText(head.value)) + "'");
+      return;
+    case krolt::KEYWORD:
+      Text(DoubleQuotes(AtomText(head.value)));
+      return;
+    case krolt::NUMBER:
+      Text(Decimal(static_cast<int32_t>(head.value)));
+      return;
+    case krolt::FATOM:
+      Text(RealText(head.value));
+      return;
+    case krolt::VARDESC:
+    case krolt::IDVARDESC:
+    case krolt::NUMVARDESC:
+    case krolt::RESVARDESC:
+      Text("$" + DoubleQuotes(AtomText(head.value)));
+      return;
+    case krolt::RULEDESC:
+      Text("  #" + DoubleQuotes(AtomText(head.value)));
+      return;
+    case krolt::SPECDESC:
+      Text("ASPEC'" + Decimal(static_cast<int32_t>(head.value), 6));
+      return;
+    default:
+      Text("--/ ?? /--");
+      return;
+  }
+}
+
+// A list or a tree: one row per element or arc (and one for a name), the connector of each
+// row chosen by whether it is the first, a middle or the last row.
+void Graph::Structure(A x, const ObjectHead& head) {
+  // Each open structure takes at most one stack entry; a cyclic object would go on forever.
+  if (level + 1 > limit || count >= kStackSize) {
+    Text(kCutMark);
+    return;
+  }
+  ++level;
+  bool tree = head.type == krolt::TREEMAIN;
+  char middle = tree ? kTreeMiddle : kListMiddle;
+  char last = tree ? kTreeLast : kListLast;
+  int rows = head.total + (head.name != 0 ? 1 : 0);
+  Box(rows == 1 ? kHorizontal : (tree ? kTreeOpen : kListOpen));
+  int k = 1;
+  if (head.name != 0) {
+    Draw(head.name);
+    Text("::");
+    NewRow();
+    k = 2;
+    Box(rows == 2 ? last : middle);
+  }
+  krolt::PTR cursor;
+  krolt::FIRST(x, cursor);
+  while (cursor.NEL != 0) {
+    // The selector stays this arc's own while its value is drawn.
+    int step = 2;
+    int16_t entry = -1;
+    if (tree) {
+      std::string selector = AtomText(cursor.ARC);
+      Text(DoubleQuotes(selector));
+      int length = static_cast<int>(selector.size());
+      step = length + 2;
+      entry = static_cast<int16_t>(length + 1);
+    }
+    if (k == rows) {
+      Widen(step);
+    } else {
+      Push(entry);
+    }
+    Box(kHorizontal);
+    Draw(cursor.CEL);
+    if (k == rows) {
+      Widen(-step);
+    } else {
+      Pop();
+    }
+    krolt::NEXT(cursor);
+    if (cursor.NEL != 0) {
+      NewRow();
+      Box(k == rows - 1 ? last : middle);
+      ++k;
+    }
+  }
+  --level;
+}
+
+}  // namespace
+
+void GSCR(A x) {
+  Graph graph;
+  graph.to_screen = true;
+  graph.Draw(x);
+  if (graph.line > 23) {
+    graph.Text("\n");
+    graph.line = -1;
+    graph.PauseCheck();
+  }
+  graph.Flush();
+  SetScreenColour(kYellow);
+}
+
+void GOUT(A x) {
+  if (!PrintFileOpen()) return;
+  Graph graph;
+  graph.to_screen = false;
+  graph.Draw(x);
+  graph.Flush();
+}
+
+}  // namespace printing

@@ -1,0 +1,40 @@
+// What both printers read from an object: its descriptor head and the texts of atoms, numbers
+// and special values in the forms the printers write them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "runtime/object.h"
+
+namespace printing {
+
+// The fields of one descriptor that the printers use, copied out of the object memory so
+// that no address is held across a further access. A value that is not an S-address (NULL,
+// a raw value, an A-value) has no descriptor: its head is all zero, type 0.
+struct ObjectHead {
+  uint8_t type = 0;       // DTYPE
+  int32_t total = 0;      // TOTALELNUM of a list head, TOTALARCNUM of a tree head
+  krolt::A name = 0;      // NAME of a list or tree head
+  uint32_t value = 0;     // value unit of an 8- or 16-byte descriptor (A-value, number, special)
+  uint8_t bytes[8] = {};  // the first 8 bytes of the descriptor in memory order
+};
+ObjectHead ReadHead(krolt::A x);
+
+// An atom's text as the printers take it: at most its first 80 characters.
+std::string AtomText(krolt::A value);
+
+// The text with every quote character written twice.
+std::string DoubleQuotes(std::string_view text);
+
+// The real number a FATOM's text holds, 17 characters wide in scientific form.
+std::string RealText(krolt::A value);
+
+// A signed number in decimal, right-aligned in at least width characters.
+std::string Decimal(int64_t value, int width = 0);
+
+// The PRINT depth limit of the program frame.
+int DepthLimit();
+
+}  // namespace printing

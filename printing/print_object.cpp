@@ -1,0 +1,291 @@
+// The PRINT pretty-printer. The width estimate W decides for every structure whether it is
+// written on the current line; the layout P writes it, inline or one item per line. The
+// column counter of the print-file entry is an estimate that decides where long lists break.
+#include "printing/print_object.h"
+
+#include <cstdio>
+#include <string>
+
+#include "printing/object_text.h"
+#include "printing/targets.h"
+#include "runtime/lists_trees.h"
+
+namespace printing {
+namespace {
+
+using krolt::A;
+
+// Past this partial sum the estimate stops adding: the structure cannot fit anyway.
+constexpr int kWidthCut = 150;
+
+struct Printer {
+  bool to_screen = false;    // PSCR; else POUT
+  int limit = DepthLimit();  // the PRINT depth limit
+  int indent = 0;
+  int column = 0;  // POUT's estimate of the characters on the current line
+  std::string out;
+
+  void Put(std::string_view text) { out += text; }
+  void LineEnd() { out += '\n'; }
+  void Blanks(int n) { out.append(n > 0 ? n : 0, ' '); }
+  bool CutOff() const { return indent / 2 > limit; }
+
+  int Width(A x);
+  int StructureWidth(A x, const ObjectHead& head);
+  bool Fits(A x) { return Width(x) < 80 - indent; }
+  void Layout(A x, bool in_line);
+  void List(A x, const ObjectHead& head, bool in_line);
+  void Tree(A x, const ObjectHead& head, bool in_line);
+  void BreakTest(const krolt::PTR& cursor, bool in_line);
+  void Unknown(A x, const ObjectHead& head);
+};
+
+int Printer::Width(A x) {
+  if (x == 0) return 5;
+  if (krolt::IsRawValue(x)) return 8;
+  ObjectHead head = ReadHead(x);
+  switch (head.type) {
+    case krolt::LISTMAIN:
+    case krolt::TREEMAIN: {
+      indent += 2;
+      int width = StructureWidth(x, head);
+      indent -= 2;
+      return width;
+    }
+    case krolt::ATOM:
+    case krolt::IDATOM:
+    case krolt::KEYWORD:
+    case krolt::TATOM:
+      return static_cast<int>(AtomText(head.value).size()) + 3;
+    case krolt::FATOM:
+      return 14;
+    case krolt::NUMBER: {
+      int32_t n = static_cast<int32_t>(head.value);
+      if (n > 65536) return 10;
+      if (n >= 100) return 5;
+      return 2;
+    }
+    case krolt::VARDESC:
+    case krolt::IDVARDESC:
+    case krolt::NUMVARDESC:
+    case krolt::RESVARDESC:
+    case krolt::RULEDESC:
+      return static_cast<int>(AtomText(head.value).size()) + 2;
+    default:
+      return 80;
+  }
+}
+
+int Printer::StructureWidth(A x, const ObjectHead& head) {
+  if (CutOff()) return 12;
+  bool tree = head.type == krolt::TREEMAIN;
+  int sum = 0;
+  if (head.name != 0) sum = Width(head.name) + (tree ? 2 : 1);
+  krolt::PTR cursor;
+  for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
+    sum += Width(cursor.CEL);
+    if (tree) sum += static_cast<int>(AtomText(cursor.ARC).size()) + 1 + 2;
+    if (sum > kWidthCut) return sum;
+  }
+  return sum + (tree ? 4 : 5);
+}
+
+void Printer::Layout(A x, bool in_line) {
+  if (!in_line && Fits(x)) {
+    Layout(x, true);
+    return;
+  }
+  if (x == 0) {
+    Put(" NULL ");
+    column += 6;
+    return;
+  }
+  if (krolt::IsRawValue(x)) {
+    Put(" a'" + Decimal(x, 5) + " ");
+    column += 6;
+    return;
+  }
+  ObjectHead head = ReadHead(x);
+  switch (head.type) {
+    case krolt::LISTMAIN:
+      List(x, head, in_line);
+      return;
+    case krolt::TREEMAIN:
+      Tree(x, head, in_line);
+      return;
+    case krolt::ATOM:
+    case krolt::IDATOM:
+    case krolt::TATOM: {
+      std::string text = AtomText(head.value);
+      Put("'" + DoubleQuotes(text) + "'");
+      column += static_cast<int>(text.size()) + 3;
+      return;
+    }
+    case krolt::KEYWORD: {
+      std::string text = AtomText(head.value);
+      Put(DoubleQuotes(text));
+      column += static_cast<int>(text.size()) + 3;
+      return;
+    }
+    case krolt::NUMBER:
+      Put(Decimal(static_cast<int32_t>(head.value)));
+      column += 6;
+      return;
+    case krolt::FATOM:
+      Put(RealText(head.value));
+      column += 17;
+      return;
+    case krolt::VARDESC:
+    case krolt::IDVARDESC:
+    case krolt::NUMVARDESC:
+    case krolt::RESVARDESC:
+    case krolt::RULEDESC: {
+      std::string text = AtomText(head.value);
+      Put((head.type == krolt::RULEDESC ? "  #" : "$") + DoubleQuotes(text));
+      column += static_cast<int>(text.size()) + 3;
+      return;
+    }
+    case krolt::SPECDESC:
+      Put("aspec'" + Decimal(static_cast<int32_t>(head.value), 6));
+      return;
+    default:
+      Unknown(x, head);
+      return;
+  }
+}
+
+void Printer::List(A x, const ObjectHead& head, bool in_line) {
+  if (!in_line) LineEnd();
+  indent += 2;
+  if (!in_line) Blanks(indent);
+  if (head.name != 0) {
+    Layout(head.name, in_line);
+    Put("::");
+    if (!in_line) {
+      LineEnd();
+      Blanks(indent);
+    }
+  }
+  Put("(.");
+  column += 4;
+  if (CutOff()) {
+    Put(" .. .)");
+    if (!in_line) LineEnd();
+  } else {
+    krolt::PTR cursor;
+    krolt::FIRST(x, cursor);
+    while (cursor.NEL != 0) {
+      Layout(cursor.CEL, in_line);
+      krolt::NEXT(cursor);
+      BreakTest(cursor, in_line);
+      Put(" ");
+      column += 2;
+    }
+    if (!in_line) {
+      LineEnd();
+      Blanks(indent);
+    }
+    Put(".)");
+    column += 4;
+    if (!in_line) {
+      LineEnd();
+      column = 0;
+    }
+  }
+  if (!in_line) Blanks(indent);
+  indent -= 2;
+}
+
+// After each list element: the print file breaks where the column estimate runs past the
+// line; the screen breaks at the fifth place of every list block, so before the elements 5,
+// 10, 18, 26 and every 8th after that.
+void Printer::BreakTest(const krolt::PTR& cursor, bool in_line) {
+  if (to_screen) {
+    if (cursor.NEL == 5) {
+      LineEnd();
+      if (!in_line) Blanks(indent + 2);
+    }
+  } else if (78 - indent < column) {
+    LineEnd();
+    column = 0;
+    Blanks(indent + 2);
+  }
+}
+
+void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
+  if (!in_line) LineEnd();
+  indent += 2;
+  if (!in_line) Blanks(indent);
+  if (head.name != 0) {
+    Layout(head.name, in_line);
+    Put("::");
+    if (!in_line) {
+      LineEnd();
+      Blanks(indent);
+    }
+  }
+  if (CutOff()) {
+    Put("<. .. .>");
+    LineEnd();
+  } else {
+    Put("<.");
+    krolt::PTR cursor;
+    bool first = true;
+    for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
+      if (!first) {
+        Put(",");
+        if (!in_line) {
+          LineEnd();
+          Blanks(indent + 2);
+        }
+      }
+      first = false;
+      std::string selector = AtomText(cursor.ARC);
+      Put(DoubleQuotes(selector));
+      column += static_cast<int>(selector.size()) + 3;
+      Put(":");
+      Layout(cursor.CEL, in_line);
+    }
+    if (!in_line) {
+      LineEnd();
+      Blanks(indent);
+    }
+    Put(".>");
+  }
+  indent -= 2;
+}
+
+void Printer::Unknown(A x, const ObjectHead& head) {
+  Put("--/ ?? /--");
+  if (to_screen) return;
+  char text[40];
+  std::snprintf(text, sizeof text, " [%08X:", static_cast<unsigned>(x));
+  Put(text);
+  for (uint8_t byte : head.bytes) {
+    std::snprintf(text, sizeof text, "%02X", byte);
+    Put(text);
+  }
+  Put("] ");
+  LineEnd();
+}
+
+std::string PrintText(A x, bool to_screen) {
+  Printer printer;
+  printer.to_screen = to_screen;
+  printer.LineEnd();
+  printer.Layout(x, false);
+  printer.Put(" ");
+  return printer.out;
+}
+
+}  // namespace
+
+void PSCR(A x) {
+  WriteScreen(PrintText(x, true));
+}
+
+void POUT(A x) {
+  if (PrintFileOpen()) WritePrintFile(PrintText(x, false));
+}
+
+}  // namespace printing

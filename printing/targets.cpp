@@ -1,0 +1,32 @@
+// The printers' output goes to the screen driver of the console layer and to the print file
+// of the program frame.
+#include "printing/targets.h"
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "runtime/frame.h"
+
+namespace printing {
+
+bool PrintFileOpen() {
+  return krolt::print_file_open;
+}
+
+void WritePrintFile(std::string_view bytes) {
+  krolt::PrintFileWrite(bytes);
+}
+
+void WriteScreen(std::string_view bytes) {
+  platform::ScreenWrite(bytes);
+}
+
+void SetScreenColour(int colour) {
+  platform::SetTextColor(colour);
+}
+
+void WaitForKey() {
+  // An extended key comes as 0 and its scan code: both are read.
+  if (platform::ReadKey() == 0 && !platform::KeyInputEnded()) platform::ReadKey();
+}
+
+}  // namespace printing

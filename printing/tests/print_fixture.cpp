@@ -1,0 +1,229 @@
+// A program on the run-time frame for the tests of the printers and the print tool:
+//   print_fixture <print> <entry> <case> [<file>]
+// builds the object named by case and hands it to the entry PSCR, POUT, GSCR or GOUT, or,
+// for the entry SAVE, saves it to the object file.
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "printing/graph_object.h"
+#include "printing/print_object.h"
+#include "runtime/aspace.h"
+#include "runtime/builtins.h"
+#include "runtime/frame.h"
+#include "runtime/lists_trees.h"
+#include "runtime/object.h"
+#include "runtime/object_file.h"
+#include "runtime/sspace.h"
+
+namespace {
+
+using krolt::A;
+
+A Atom(std::string_view text, int type = krolt::IDATOM) {
+  A atom = 0;
+  krolt::MKATOM(krolt::PutAtom(text), type, atom);
+  return atom;
+}
+
+A Number(int32_t n) {
+  A number = 0;
+  krolt::MKNUMB(n, number);
+  return number;
+}
+
+A List(std::initializer_list<A> elements) {
+  A list = 0;
+  // A list of no elements is still a list head.
+  if (elements.size() == 0) {
+    krolt::MPD address;
+    krolt::GETS5(list, address);
+    address.SMLD->DTYPE = krolt::LISTMAIN;
+    address.SMLD->LASTFRAGMENT = list;
+    return list;
+  }
+  for (A e : elements) krolt::LCONC(list, e);
+  return list;
+}
+
+A Numbers(int from, int to) {
+  A list = 0;
+  for (int n = from; n <= to; ++n) krolt::LCONC(list, Number(n));
+  return list;
+}
+
+A Tree(std::initializer_list<std::pair<std::string_view, A>> arcs) {
+  A tree = 0;
+  for (const auto& [selector, value] : arcs) krolt::ADDARC(tree, krolt::PutAtom(selector), value);
+  return tree;
+}
+
+// Gives a list or tree head a name.
+A Named(A structure, A name) {
+  krolt::MPD address;
+  krolt::POINTS(structure, address);
+  address.SMLD->NAME = name;
+  return structure;
+}
+
+// An 8-byte descriptor of any type with its value unit.
+A Descriptor(int type, uint32_t value) {
+  A object = 0;
+  krolt::MPD address;
+  krolt::GETS1(object, address);
+  address.SAD->DTYPE = static_cast<uint8_t>(type);
+  address.SAD->SPEC = value;
+  return object;
+}
+
+A RuleName(std::string_view name) {
+  A object = 0;
+  krolt::MPD address;
+  krolt::GETS2(object, address);
+  A value = krolt::PutAtom(name);
+  krolt::POINTS(object, address);
+  address.SAD->DTYPE = krolt::RULEDESC;
+  address.SAD->NAME = value;
+  return object;
+}
+
+// A FATOM holding 1.5 as a 6-byte real: exponent 129 + 0, mantissa .1 (the hidden 1 and .5).
+A Real() {
+  const char bytes[6] = {static_cast<char>(129), 0, 0, 0, 0, 0x40};
+  return Atom(std::string_view(bytes, 6), krolt::FATOM);
+}
+
+A Nested(int depth, bool tree_inside) {
+  A inner = tree_inside ? Tree({{"T", Number(1)}}) : List({Number(1)});
+  for (int level = 1; level < depth; ++level) inner = List({inner});
+  return inner;
+}
+
+A Cyclic() {
+  A list = List({Number(1)});
+  krolt::LCONC(list, list);
+  return list;
+}
+
+const std::map<std::string, std::function<A()>>& Cases() {
+  static const std::map<std::string, std::function<A()>> cases = {
+      {"null", [] { return A{0}; }},
+      {"raw", [] { return A{1024}; }},
+      {"atom", [] { return Atom("it's", krolt::ATOM); }},
+      {"idatom", [] { return Atom("abc"); }},
+      {"keyword", [] { return Atom("k'w", krolt::KEYWORD); }},
+      {"tatom", [] { return Atom("text", krolt::TATOM); }},
+      {"long_atom", [] { return Atom(std::string(90, 'x')); }},
+      {"number_big", [] { return Number(100000); }},
+      {"number_mid", [] { return Number(5000); }},
+      {"number_neg", [] { return Number(-7); }},
+      {"real", Real},
+      {"variable", [] { return Atom("v1", krolt::VARDESC); }},
+      {"id_variable", [] { return Atom("v2", krolt::IDVARDESC); }},
+      {"num_variable", [] { return Atom("v3", krolt::NUMVARDESC); }},
+      {"res_variable", [] { return Atom("v4", krolt::RESVARDESC); }},
+      {"rule", [] { return RuleName("main"); }},
+      {"special", [] { return Descriptor(krolt::SPECDESC, 42); }},
+      {"reserved", [] { return Descriptor(17, 0x04030201); }},
+      {"abc",
+       [] {
+         return List({Atom("a"), Atom("b"), Atom("c")});
+       }},
+      {"tree_xy",
+       [] {
+         return Tree({{"X", Number(1)}, {"Y", Atom("b")}});
+       }},
+      {"named_tree",
+       [] {
+         return Named(Tree({{"X", Number(1)}, {"Y", Atom("b")}}), Atom("n"));
+       }},
+      {"deep_list", [] { return Nested(16, false); }},
+      {"deep_tree", [] { return Nested(16, true); }},
+      {"nest",
+       [] {
+         return List({Number(1), List({Number(2), Number(3)}), Number(4)});
+       }},
+      {"twelve",
+       [] {
+         A list = 0;
+         for (char c = 'a'; c < 'a' + 12; ++c) krolt::LCONC(list, Atom(std::string(1, c)));
+         return list;
+       }},
+      {"long_list", [] { return Numbers(1000, 1030); }},
+      {"wide",
+       [] {
+         return List({Atom(std::string(30, 'a')), Atom(std::string(30, 'b')),
+                      Tree({{"SEL", Atom(std::string(30, 'c'))}}),
+                      List({Number(1), Atom(std::string(70, 'd'))})});
+       }},
+      {"tree_broken",
+       [] {
+         return Tree({{"A", Atom(std::string(70, 'a'))}, {"B", Atom(std::string(70, 'b'))}});
+       }},
+      {"one", [] { return List({Number(7)}); }},
+      {"rows3", [] { return Numbers(1, 3); }},
+      {"tree_a_bb",
+       [] {
+         return Tree({{"A", Number(1)}, {"BB", Number(2)}});
+       }},
+      {"named_list",
+       [] {
+         return Named(List({Number(1), Number(2)}), Atom("n"));
+       }},
+      {"graph_example",
+       [] {
+         return List({Number(1),
+                      Tree({{"X", List({Number(5), Number(6)})},
+                            {"YY", Tree({{"Z", Number(7)}, {"W", Number(8)}})}}),
+                      Number(4)});
+       }},
+      {"empty", [] { return List({}); }},
+      {"rows10", [] { return Numbers(1, 10); }},
+      {"rows30", [] { return Numbers(1, 30); }},
+      {"cyclic", Cyclic},
+      // A value that is neither an object nor a raw value (a short atom's A-value).
+      {"short_value", [] { return List({A{0x6261}}); }},
+      {"walk",
+       [] {
+         return List({Atom("first"), Tree({{"A", List({Atom("a"), Number(5)})}, {"B", Number(2)}}),
+                      Number(-3)});
+       }},
+  };
+  return cases;
+}
+
+std::string Text(A x) {
+  char chars[256];
+  int length = 0;
+  std::string text;
+  krolt::OBJTXT(x, chars, length, true, text);
+  return text;
+}
+
+void MainRule() {
+  krolt::V params;
+  bool success = false;
+  krolt::BLTIN(params, success, 0, krolt::kRuleParm);
+  krolt::PTR cursor;
+  krolt::FIRST(params.SA, cursor);
+  std::string entry = Text(cursor.CEL);
+  krolt::NEXT(cursor);
+  A x = Cases().at(Text(cursor.CEL))();
+  krolt::NEXT(cursor);
+  if (entry == "PSCR") printing::PSCR(x);
+  if (entry == "POUT") printing::POUT(x);
+  if (entry == "GSCR") printing::GSCR(x);
+  if (entry == "GOUT") printing::GOUT(x);
+  if (entry == "SAVE") krolt::SAVFIL(Text(cursor.CEL), x);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  krolt::KroltProgram program;
+  program.main_rule = MainRule;
+  return krolt::RunKroltProgram(argc, argv, program);
+}

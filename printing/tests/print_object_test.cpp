@@ -1,0 +1,128 @@
+// The PRINT pretty-printer: the exact print-file bytes of POUT and the screen text of PSCR
+// for every object kind and for inline and broken layouts.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <regex>
+#include <string>
+
+#include "printing/tests/fixture_run.h"
+
+namespace {
+
+using printing_test::RunFixture;
+
+struct PrintCase {
+  const char* name;
+  std::string expected;
+};
+
+// Test names show the case name, not its bytes.
+void PrintTo(const PrintCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+const std::string kA30(30, 'a'), kB30(30, 'b'), kC30(30, 'c'), kD70(70, 'd');
+
+// Fifteen levels of lists: the outer three one item per line, the rest inline; the 16th
+// level is cut off. After the cut the column estimate breaks the line once.
+std::string DeepExpected(const std::string& cut) {
+  std::string inner =
+      Repeat("(.", 12) + cut + "\n" + std::string(33, ' ') + ".)" + Repeat(" .)", 11);
+  return "\n\n  (.\n    (.\n      (." + inner + " \n      .)\n       \n    .)\n     \n  .)\n   ";
+}
+
+class PoutTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PoutTest, PrintFileBytes) {
+  auto run = RunFixture("POUT", GetParam().name);
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.print_file, GetParam().expected);
+  EXPECT_EQ(run.result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, PoutTest,
+    ::testing::Values(
+        PrintCase{"null", "\n NULL  "}, PrintCase{"raw", "\n a' 1024  "},
+        PrintCase{"atom", "\n'it''s' "}, PrintCase{"idatom", "\n'abc' "},
+        PrintCase{"keyword", "\nk''w "}, PrintCase{"tatom", "\n'text' "},
+        PrintCase{"long_atom", "\n'" + std::string(80, 'x') + "' "},
+        PrintCase{"number_big", "\n100000 "}, PrintCase{"number_mid", "\n5000 "},
+        PrintCase{"number_neg", "\n-7 "}, PrintCase{"real", "\n 1.5000000000E+00 "},
+        PrintCase{"variable", "\n$v1 "}, PrintCase{"id_variable", "\n$v2 "},
+        PrintCase{"num_variable", "\n$v3 "}, PrintCase{"res_variable", "\n$v4 "},
+        PrintCase{"rule", "\n  #main "}, PrintCase{"special", "\naspec'    42 "},
+        PrintCase{"abc", "\n(.'a' 'b' 'c' .) "}, PrintCase{"tree_xy", "\n<.X:1,Y:'b'.> "},
+        PrintCase{"named_tree", "\n'n'::<.X:1,Y:'b'.> "},
+        PrintCase{"named_list", "\n'n'::(.1 2 .) "}, PrintCase{"nest", "\n(.1 (.2 3 .) 4 .) "},
+        PrintCase{"twelve", "\n(.'a' 'b' 'c' 'd' 'e' 'f' 'g' 'h' 'i' 'j' 'k' 'l' .) "},
+        PrintCase{"empty", "\n(..) "}, PrintCase{"deep_list", DeepExpected("(. .. .)")},
+        PrintCase{"deep_tree", DeepExpected("<. .. .>\n")},
+        PrintCase{"long_list",
+                  "\n\n  (.1000 1001 1002 1003 1004 1005 1006 1007 1008 1009\n"
+                  "     1010 1011 1012 1013 1014 1015 1016 1017 1018 1019\n"
+                  "     1020 1021 1022 1023 1024 1025 1026 1027 1028 1029\n"
+                  "     1030 \n  .)\n   "},
+        PrintCase{"wide", "\n\n  (.'" + kA30 + "' '" + kB30 + "' <.SEL:'" + kC30 +
+                              "'.>\n     \n    (.1 '" + kD70 +
+                              "'\n       \n    .)\n     \n  .)\n   "},
+        PrintCase{"tree_broken", "\n\n  <.A:'" + std::string(70, 'a') + "',\n    B:'" +
+                                     std::string(70, 'b') + "'\n  .> "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pout, UnknownDescriptorShowsItsReferenceAndBytes) {
+  auto run = RunFixture("POUT", "reserved");
+  EXPECT_TRUE(std::regex_match(
+      run.print_file, std::regex("\n--/ \\?\\? /-- \\[[0-9A-F]{6}FF:1100000001020304\\] \n ")))
+      << run.print_file;
+}
+
+TEST(Pout, ValueWithoutDescriptorIsUnknownAndNeverDereferenced) {
+  auto run = RunFixture("POUT", "short_value");
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.print_file, "\n\n  (.--/ ?? /-- [00006261:0000000000000000] \n \n  .)\n   ");
+}
+
+TEST(Pout, WritesNothingWhenThePrintDestinationIsTheScreen) {
+  auto run = RunFixture("POUT", "abc", "", "s");
+  EXPECT_EQ(run.result.exit_code, 0);
+  EXPECT_EQ(run.result.out, "");
+}
+
+TEST(Pout, ListThatHoldsItselfEndsAtTheDepthLimit) {
+  auto run = RunFixture("POUT", "cyclic");
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_NE(run.print_file.find("(. .. .)"), std::string::npos) << run.print_file;
+}
+
+class PscrTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(PscrTest, ScreenText) {
+  auto run = RunFixture("PSCR", GetParam().name, "", "s");
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.result.out, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PscrTest,
+    ::testing::Values(PrintCase{"null", "\n NULL  "}, PrintCase{"tree_xy", "\n<.X:1,Y:'b'.> "},
+                      // Inline or not, the screen breaks before the elements 5 and 10, the line end
+                      // before the blank.
+                      PrintCase{"twelve",
+                                "\n(.'a' 'b' 'c' 'd'\n 'e' 'f' 'g' 'h' 'i'\n 'j' 'k' 'l' .) "},
+                      PrintCase{"long_list",
+                                "\n\n  (.1000 1001 1002 1003\n     1004 1005 1006 1007 1008\n"
+                                "     1009 1010 1011 1012 1013 1014 1015 1016\n"
+                                "     1017 1018 1019 1020 1021 1022 1023 1024\n"
+                                "     1025 1026 1027 1028 1029 1030 \n  .)\n   "},
+                      PrintCase{"reserved", "\n--/ ?? /-- "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,60 @@
+// libFuzzer target: arbitrary bytes as an object file. LOAD must either stop with one of its
+// fatal texts or give a graph that saves, loads and saves again to the same file. The fatal
+// stop of this harness returns to it instead of ending the process (fatal_stop_stub.cpp).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "runtime/aspace.h"
+#include "runtime/fuzz/fatal_stop_stub.h"
+#include "runtime/object_file.h"
+#include "runtime/sspace.h"
+
+namespace {
+
+std::string ReadAll(const char* name) {
+  platform::RecordFile file;
+  std::string bytes;
+  if (platform::RecordOpen(file, name, 1) != 0) return bytes;
+  char c;
+  for (std::uint32_t i = 0; platform::RecordRead(file, i, &c); ++i) bytes += c;
+  platform::RecordClose(file);
+  return bytes;
+}
+
+void EnterScratchDirectory() {
+  static bool entered = false;
+  if (entered) return;
+  entered = true;
+  std::string dir = (std::filesystem::temp_directory_path() / "krolt_load_fuzz_XXXXXX").string();
+  if (mkdtemp(dir.data()) == nullptr || chdir(dir.c_str()) != 0) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  EnterScratchDirectory();
+  platform::RecordFile input;
+  if (platform::RecordCreate(input, "IN.KOD", size == 0 ? 1 : size) != 0) std::abort();
+  if (size > 0 && !platform::RecordWrite(input, 0, data)) std::abort();
+  platform::RecordClose(input);
+
+  krolt::SINIT('@');
+  krolt::AINIT();
+  krolt_fuzz::RunUntilFatal([] {
+    krolt::A root = 0;
+    krolt::LOAFIL("IN.KOD", root);
+    krolt::SAVFIL("ONE.KOD", root);
+    krolt::LOAFIL("ONE.KOD", root);
+    krolt::SAVFIL("TWO.KOD", root);
+    if (ReadAll("ONE.KOD") != ReadAll("TWO.KOD")) std::abort();
+  });
+  krolt::ACLOSE();
+  krolt::SCLOSE();
+  return 0;
+}

@@ -1,0 +1,472 @@
+// SAVE, LOAD and the graph copy. The copy of a graph is built in free structure space above
+// the allocation point: each reachable object is copied once, breadth-first, and its source
+// is marked with the copy flag and a forwarding code (its position in the copy, in units) in
+// unit 1, so that shared objects and cycles are stored once. SAVE then renumbers the atoms
+// and streams the copy to a file of 512-byte records; the graph copy COMPAC writes it back
+// packed from page 0. LOAD places a file's objects from the allocation point, 8192 units to a
+// page, and validates every count, type and reference before the graph is used.
+#include "runtime/object_file.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/files.h"
+#include "runtime/aspace.h"
+#include "runtime/errors.h"
+#include "runtime/file_checks.h"
+#include "runtime/sspace.h"
+
+namespace krolt {
+namespace {
+
+constexpr std::size_t kRecordBytes = 512;
+constexpr uint32_t kRecordUnits = 128;
+constexpr uint32_t kPackedPageUnits = 8192;  // LOAD and COMPAC fill pages to this offset
+constexpr uint32_t kMaxUnits = 10;           // the largest descriptor
+constexpr uint32_t kRestoreUnits = 2;        // source address and unit 1, kept by SAVFIL
+constexpr std::size_t kMaxFileName = 80;
+
+constexpr uint32_t FlagBits(uint32_t unit0) {
+  return (unit0 >> 8) & 0xFF;
+}
+constexpr uint32_t WithoutFlags(uint32_t unit0) {
+  return unit0 & ~uint32_t{0xFF00};
+}
+constexpr uint32_t PositionCode(uint32_t position, uint8_t tag) {
+  return position << 8 | tag;
+}
+
+bool MaskHas(uint32_t mask, uint32_t unit) {
+  return (mask >> unit) & 1;
+}
+
+// The units of the descriptor at s; valid until the next S-space access.
+const uint32_t* UnitsForReading(A s) {
+  return reinterpret_cast<const uint32_t*>(PointRead(s));
+}
+uint32_t* UnitsForWriting(A s) {
+  return reinterpret_cast<uint32_t*>(PointWrite(s));
+}
+
+A AllocationPoint() {
+  return g_sspace.allocation;
+}
+void SetAllocationPoint(A point) {
+  g_sspace.allocation = point;
+}
+
+const TypeEntry& EntryOf(uint32_t unit0) {
+  uint32_t type = unit0 & 0xFF;
+  if (type > kLastDescriptorType) FATAL("1014 - Internal error - wrong Spointer (bad S-code)");
+  return kTypeTable[type];
+}
+
+// The page rule of allocation for a pointer into the copy: past offset 8307 the next page.
+A AdvanceCopyPointer(A pointer, uint32_t units) {
+  uint32_t page = SPage(pointer);
+  uint32_t offset = SOffset(pointer) + units;
+  if (offset >= kAllocationLimit) {
+    if (page == kLastSPage) FATAL("1007 - Structured object memory overflow");
+    ++page;
+    offset = 0;
+  }
+  return MakeSAddress(page, offset);
+}
+
+// The copy of a graph: from start (the allocation point) to end, count objects of units
+// units in all, each followed by extra restore units.
+struct GraphCopy {
+  A start = 0;
+  A end = 0;
+  uint32_t extra = 0;
+  uint32_t count = 0;
+  uint32_t units = 0;
+};
+
+// Copies source to the end of the copy and marks it; returns its position code.
+uint32_t CopyObject(GraphCopy& copy, A source) {
+  uint32_t buffer[kMaxUnits + kRestoreUnits];
+  const uint32_t* from = UnitsForReading(source);
+  uint32_t size = EntryOf(from[0]).units;
+  std::memcpy(buffer, from, size * 4);
+  buffer[0] = WithoutFlags(buffer[0]);
+  buffer[size] = source;
+  buffer[size + 1] = from[1];
+  std::memcpy(UnitsForWriting(copy.end), buffer, (size + copy.extra) * 4);
+  uint32_t code = PositionCode(copy.units, kSTag);
+  uint32_t* marked = UnitsForWriting(source);
+  marked[0] |= uint32_t{kCopyMark} << 8;
+  marked[1] = code;
+  copy.units += size;
+  copy.end = AdvanceCopyPointer(copy.end, size + copy.extra);
+  return code;
+}
+
+// Copies the graph reachable from root breadth-first: each copy is scanned in turn (its
+// frame pinned) and its references replaced by position codes, copying what is not yet
+// marked.
+GraphCopy CopyGraph(A root, uint32_t extra) {
+  GraphCopy copy;
+  copy.start = copy.end = AllocationPoint();
+  copy.extra = extra;
+  CopyObject(copy, root);
+  for (A scan = copy.start; scan != copy.end; ++copy.count) {
+    uint32_t* units = UnitsForWriting(scan);
+    SPinCurrent();
+    const TypeEntry& type = EntryOf(units[0]);
+    for (uint32_t k = 0; k < type.units; ++k) {
+      if (!MaskHas(type.s_mask, k) || !IsSAddress(units[k])) continue;
+      const uint32_t* target = UnitsForReading(units[k]);
+      units[k] = (FlagBits(target[0]) & kCopyMark) ? target[1] : CopyObject(copy, units[k]);
+    }
+    SUnpin();
+    scan = AdvanceCopyPointer(scan, type.units + extra);
+  }
+  return copy;
+}
+
+// The atom table of SAVE: A-values numbered in order of first appearance.
+struct AtomTable {
+  std::unordered_map<A, uint32_t> numbers;
+  std::vector<A> values;
+};
+
+// Renumbers the interned atoms of every copy; with restore, also unmarks each source.
+void NumberAtoms(const GraphCopy& copy, AtomTable& atoms, bool restore) {
+  for (A scan = copy.start; scan != copy.end;) {
+    uint32_t* units = UnitsForWriting(scan);
+    const TypeEntry& type = EntryOf(units[0]);
+    for (uint32_t k = 0; k < type.units; ++k) {
+      if (!MaskHas(type.a_mask, k) || !IsInterned(units[k])) continue;
+      auto [entry, added] = atoms.numbers.try_emplace(units[k], atoms.values.size());
+      if (added) atoms.values.push_back(units[k]);
+      units[k] = PositionCode(entry->second, kATag);
+    }
+    if (restore) {
+      A source = units[type.units];
+      uint32_t unit1 = units[type.units + 1];
+      uint32_t* original = UnitsForWriting(source);
+      original[0] &= ~(uint32_t{kCopyMark} << 8);
+      original[1] = unit1;
+    }
+    scan = AdvanceCopyPointer(scan, type.units + copy.extra);
+  }
+}
+
+// Writes records of 512 bytes one after the other. A record is written whenever it is
+// full; the buffer keeps its bytes, so closing a part at a record boundary repeats it.
+struct RecordWriter {
+  platform::RecordFile file;
+  uint8_t record[kRecordBytes] = {};
+  std::size_t fill = 0;
+  uint32_t index = 0;
+};
+
+[[noreturn]] void SaveWriteFailed(RecordWriter& writer) {
+  // A half-written object file is never left as if whole (a device is left alone).
+  std::string path = writer.file.path;
+  platform::RecordClose(writer.file);
+  if (platform::FileExists(path)) platform::EraseFile(path);
+  FATAL("1010 - Disk error during SAVE");
+}
+
+void FlushRecord(RecordWriter& writer) {
+  if (!platform::RecordWrite(writer.file, writer.index, writer.record)) SaveWriteFailed(writer);
+  ++writer.index;
+  writer.fill = 0;
+}
+
+void PutBytes(RecordWriter& writer, const void* bytes, std::size_t count) {
+  const uint8_t* from = static_cast<const uint8_t*>(bytes);
+  while (count > 0) {
+    std::size_t part = std::min(count, kRecordBytes - writer.fill);
+    std::memcpy(writer.record + writer.fill, from, part);
+    writer.fill += part;
+    from += part;
+    count -= part;
+    if (writer.fill == kRecordBytes) FlushRecord(writer);
+  }
+}
+
+void PutUnit(RecordWriter& writer, uint32_t unit) {
+  PutBytes(writer, &unit, 4);
+}
+
+// Ends a part: the last record with zero filler; when the part ended on a record boundary
+// the object part repeats its last record and the atom part writes one of filler only.
+void EndPart(RecordWriter& writer, bool repeat_when_full) {
+  if (writer.fill > 0 || !repeat_when_full) {
+    std::memset(writer.record + writer.fill, 0, kRecordBytes - writer.fill);
+  }
+  FlushRecord(writer);
+}
+
+void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTable& atoms,
+                     bool name_in_message) {
+  RecordWriter writer;
+  if (platform::RecordCreate(writer.file, name, kRecordBytes) != 0) {
+    FATAL(name_in_message ? "1010 - Disk error during SAVE (" + std::string(name) + " )"
+                          : std::string("1010 - Disk error during SAVE"));
+  }
+  PutUnit(writer, copy.count);
+  for (A scan = copy.start; scan != copy.end;) {
+    const uint32_t* units = UnitsForReading(scan);
+    uint32_t size = EntryOf(units[0]).units;
+    PutBytes(writer, units, size * 4);
+    scan = AdvanceCopyPointer(scan, size + copy.extra);
+  }
+  EndPart(writer, true);
+  PutUnit(writer, static_cast<uint32_t>(atoms.values.size()));
+  for (A value : atoms.values) {
+    char text[256];
+    int length = 0;
+    GETATM(value, text, length);
+    uint8_t length_byte = static_cast<uint8_t>(length);
+    PutBytes(writer, &length_byte, 1);
+    PutBytes(writer, text, length_byte);
+  }
+  EndPart(writer, false);
+  platform::RecordClose(writer.file);
+}
+
+void Save(std::string_view name, A root, bool final_save) {
+  GraphCopy copy = CopyGraph(root, final_save ? 0 : kRestoreUnits);
+  AtomTable atoms;
+  NumberAtoms(copy, atoms, !final_save);
+  WriteObjectFile(name, copy, atoms, !final_save);
+}
+
+// Reads an object file through a buffer of two records; the second half moves to the front
+// whenever the first is used up, and the next record is read behind it.
+struct RecordReader {
+  platform::RecordFile file;
+  std::string name;
+  uint8_t buffer[2 * kRecordBytes] = {};
+  uint32_t next_record = 0;
+  std::size_t position = 0;  // next byte of the buffer
+};
+
+[[noreturn]] void LoadFailed(RecordReader& reader, const std::string& message) {
+  platform::RecordClose(reader.file);
+  FATAL(message);
+}
+
+// A file whose contents do not hold together.
+[[noreturn]] void LoadInvalid(RecordReader& reader) {
+  LoadFailed(reader, "1009 - Disk error during LOAD (" + reader.name + " )");
+}
+
+void ShiftBuffer(RecordReader& reader, const char* failure) {
+  std::memcpy(reader.buffer, reader.buffer + kRecordBytes, kRecordBytes);
+  if (!platform::RecordRead(reader.file, reader.next_record, reader.buffer + kRecordBytes)) {
+    LoadFailed(reader, failure);
+  }
+  ++reader.next_record;
+  reader.position -= kRecordBytes;
+}
+
+uint32_t BufferUnit(const RecordReader& reader, std::size_t byte) {
+  uint32_t unit;
+  std::memcpy(&unit, reader.buffer + byte, 4);
+  return unit;
+}
+
+uint32_t NextUnit(RecordReader& reader) {
+  uint32_t unit = BufferUnit(reader, reader.position);
+  reader.position += 4;
+  if (reader.position >= kRecordUnits * 4) {
+    ShiftBuffer(reader, "1009 - Disk error during LOAD(2)");
+  }
+  return unit;
+}
+
+uint8_t NextAtomByte(RecordReader& reader) {
+  if (reader.position >= 2 * kRecordBytes) ShiftBuffer(reader, "1009 - Disk error during LOAD 3");
+  return reader.buffer[reader.position++];
+}
+
+// Placement of loaded or packed objects: pages filled to offset 8192, an object started
+// below it may run past it; the units of the next page before its first object are zeroed.
+struct Placement {
+  uint32_t page = 0;
+  uint32_t offset = 0;
+};
+
+A PlacementAddress(const Placement& place) {
+  return MakeSAddress(place.page, place.offset);
+}
+
+void AdvancePlacement(Placement& place, uint32_t units, bool clear_spill) {
+  place.offset += units;
+  if (place.offset < kPackedPageUnits) return;
+  if (place.page == kLastSPage) FATAL("1007 - Structured object memory overflow");
+  place.offset -= kPackedPageUnits;
+  ++place.page;
+  if (clear_spill && place.offset > 0) {
+    std::memset(UnitsForWriting(MakeSAddress(place.page, 0)), 0, place.offset * 4);
+  }
+}
+
+// The S-address of unit position i of a graph packed from (page, offset).
+A PackedAddress(uint32_t start_page, uint32_t start_offset, uint32_t position) {
+  uint32_t s = start_offset + position;
+  return MakeSAddress((start_page + s / kPackedPageUnits) & 0xFF, s % kPackedPageUnits);
+}
+
+}  // namespace
+
+void SAVFIL(std::string_view name, A root) {
+  Save(name, root, false);
+}
+
+void SAVFL2(std::string_view name, A root) {
+  Save(name, root, true);
+}
+
+void LOAFIL(std::string_view name, A& object) {
+  A point = AllocationPoint();
+  Placement start{SPage(point), SOffset(point)};
+  if (start.offset >= kPackedPageUnits) {
+    if (start.page == kLastSPage) FATAL("1007 - Structured object memory overflow");
+    ++start.page;
+    start.offset = 0;
+  }
+
+  RecordReader reader;
+  reader.name = std::string(name);
+  if (platform::RecordOpen(reader.file, name, kRecordBytes) != 0) {
+    FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
+  }
+  if (!platform::RecordRead(reader.file, 0, reader.buffer) ||
+      !platform::RecordRead(reader.file, 1, reader.buffer + kRecordBytes)) {
+    LoadFailed(reader, "1009 - Disk error during LOAD(1)");
+  }
+  reader.next_record = 2;
+  int32_t count = static_cast<int32_t>(NextUnit(reader));
+  if (count < 1) LoadInvalid(reader);
+
+  // The objects, relocated as they are placed; object starts and references are kept to be
+  // checked against each other once the whole object part is read.
+  std::vector<bool> starts;
+  std::vector<uint32_t> references;
+  uint32_t position = 0;
+  Placement place = start;
+  for (int32_t k = 0; k < count; ++k) {
+    uint32_t units[kMaxUnits];
+    units[0] = NextUnit(reader);
+    // Type 0 is never made: its single unit could not carry the copy mark of a later SAVE.
+    uint32_t dtype = units[0] & 0xFF;
+    if (dtype == 0 || dtype > kLastDescriptorType) LoadInvalid(reader);
+    const TypeEntry& type = kTypeTable[units[0] & 0xFF];
+    for (uint32_t j = 1; j < type.units; ++j) units[j] = NextUnit(reader);
+    units[0] = WithoutFlags(units[0]);
+    for (uint32_t j = 0; j < type.units; ++j) {
+      if (!MaskHas(type.s_mask, j) || !IsSAddress(units[j])) continue;
+      references.push_back(units[j] >> 8);
+      units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
+    }
+    starts.resize(position + type.units, false);
+    starts[position] = true;
+    std::memcpy(UnitsForWriting(PlacementAddress(place)), units, type.units * 4);
+    position += type.units;
+    AdvancePlacement(place, type.units, true);
+  }
+  for (uint32_t i : references) {
+    if (i >= position || !starts[i]) LoadInvalid(reader);
+  }
+
+  // The atom part begins in the second half of the buffer.
+  int32_t atom_count = static_cast<int32_t>(BufferUnit(reader, kRecordBytes));
+  reader.position = kRecordBytes + 4;
+  std::vector<A> atoms;
+  for (int32_t k = 0; k < atom_count; ++k) {
+    char text[256];
+    uint8_t length = NextAtomByte(reader);
+    for (uint8_t j = 0; j < length; ++j) text[j] = static_cast<char>(NextAtomByte(reader));
+    A value = 0;
+    PUTATM(text, length, value);
+    atoms.push_back(value);
+  }
+  platform::RecordClose(reader.file);
+
+  // The atoms renumbered back to A-values; the allocation point moves past the objects.
+  Placement walk = start;
+  for (int32_t k = 0; k < count; ++k) {
+    uint32_t* units = UnitsForWriting(PlacementAddress(walk));
+    const TypeEntry& type = kTypeTable[units[0] & 0xFF];
+    for (uint32_t j = 0; j < type.units; ++j) {
+      if (!MaskHas(type.a_mask, j) || !IsInterned(units[j])) continue;
+      uint32_t number = units[j] >> 8;
+      if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
+      units[j] = atoms[number];
+    }
+    AdvancePlacement(walk, type.units, false);
+  }
+  SetAllocationPoint(PlacementAddress(walk));
+  object = PlacementAddress(start);
+}
+
+void COMPAC(A& root, A& rez) {
+  if (root == 0) {
+    SetAllocationPoint(MakeSAddress(0, 0));
+    rez = 0;
+    return;
+  }
+  GraphCopy copy = CopyGraph(root, 0);
+  Placement place;
+  A scan = copy.start;
+  for (uint32_t k = 0; k < copy.count; ++k) {
+    uint32_t units[kMaxUnits];
+    const uint32_t* from = UnitsForReading(scan);
+    const TypeEntry& type = EntryOf(from[0]);
+    std::memcpy(units, from, type.units * 4);
+    for (uint32_t j = 0; j < type.units; ++j) {
+      if (MaskHas(type.s_mask, j) && IsSAddress(units[j])) {
+        units[j] = PackedAddress(0, 0, units[j] >> 8);
+      }
+    }
+    std::memcpy(UnitsForWriting(PlacementAddress(place)), units, type.units * 4);
+    AdvancePlacement(place, type.units, true);
+    scan = AdvanceCopyPointer(scan, type.units);
+  }
+  SetAllocationPoint(PlacementAddress(place));
+  rez = MakeSAddress(0, 0);
+}
+
+void LOASAV(A& object, A name_object, int mode) {
+  std::string name;
+  bool is_atom = false;
+  if (IsSAddress(name_object)) {
+    const uint32_t* units = UnitsForReading(name_object);
+    uint8_t type = units[0] & 0xFF;
+    is_atom = type == ATOM || type == IDATOM || type == KEYWORD || type == TATOM;
+    if (is_atom) name = AtomText(units[1]);
+  }
+  if (!is_atom) {
+    ER(11);
+    return;
+  }
+  if (mode == 1 || mode == 2) {
+    if (object == 0) return;
+    if (name.empty() || name.size() > kMaxFileName || !FWRTOK(name)) {
+      ERFIL(15, name);
+      return;
+    }
+    if (mode == 1) {
+      SAVFIL(name, object);
+    } else {
+      SAVFL2(name, object);
+    }
+    return;
+  }
+  if (name.size() <= kMaxFileName && FEXIST(name)) {
+    LOAFIL(name, object);
+  } else {
+    object = 0;
+    ERFIL(18, name);
+  }
+}
+
+}  // namespace krolt
