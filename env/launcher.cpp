@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "runtime/errors.h"
 
 namespace env {
@@ -21,7 +22,7 @@ constexpr int kFailedEditorExitCode = 5;
 constexpr std::size_t kMaxMemoryDigits = 8;
 
 void WriteLine(std::string_view text) {
-  platform::StreamWrite(std::string(text) + "\n");
+  platform::ScreenWrite(std::string(text) + "\n");
 }
 
 void WaitForEnter() {
@@ -156,7 +157,7 @@ char DiskOpt(std::string& text) {
     char letter = text[slash + 1];
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
     if (letter >= 'A' && letter <= 'H') {
-      platform::StreamWrite(std::string("DISK=") + letter);
+      platform::ScreenWrite(std::string("DISK=") + letter);
       text.erase(slash, 2);
       return letter;
     }

@@ -24,8 +24,37 @@ using testing_support::ScratchDir;
 using testing_support::WriteFile;
 
 const std::vector<std::string> kNoStubs;
-const std::string kAbortedFrame = "\a\n--------------------------\n";
+// The bell of the fatal stop goes to the speaker, not the stream.
+const std::string kAbortedFrame = "\n--------------------------\n";
 const std::string kPressEnterFrame = "\n------ PRESS ENTER ------ \n";
+
+// text as the 80-column screen shows it in the stream: a line longer than a row goes on in
+// the next one.
+std::string Screen(const std::string& text) {
+  std::string out;
+  std::size_t column = 0;
+  for (char c : text) {
+    if (c == '\n') {
+      out += c;
+      column = 0;
+      continue;
+    }
+    if (column == 80) {
+      out += '\n';
+      column = 0;
+    }
+    out += c;
+    ++column;
+  }
+  return out;
+}
+
+// The configuration fatal error for file, with the exit handler's report of it.
+std::string ConfigurationFatalError(const std::string& file) {
+  return Screen(" CONFIGURATION FATAL ERROR : file " + file + " NOT FOUND \n") +
+         "       press ENTER      \n" + kAbortedFrame + "Exit code=1. Program aborted." +
+         kPressEnterFrame;
+}
 
 // bin/ holds krl_env, tol0.bat and the stubs; work/ is the current directory.
 class Installation {
@@ -239,9 +268,7 @@ TEST(Launcher, AProgramWithShellCharactersInItsNameIsNotFound) {
   inst.Script("krl_edit", "cmd ~krl_crf;touch pwned\n");
   RunResult r = inst.Run({"PROG"}, "\n\n");
   EXPECT_EQ(r.exit_code, 5);
-  EXPECT_EQ(r.out, " CONFIGURATION FATAL ERROR : file " + inst.Bin("krl_crf;touch") +
-                       " NOT FOUND \n       press ENTER      \n" + kAbortedFrame +
-                       "Exit code=1. Program aborted." + kPressEnterFrame);
+  EXPECT_EQ(r.out, ConfigurationFatalError(inst.Bin("krl_crf;touch")));
   EXPECT_EQ(inst.Log(), "[" + inst.Bin("krl_edit") + "]\n");
   EXPECT_FALSE(fs::exists(inst.work() / "pwned"));
 }
@@ -251,9 +278,7 @@ TEST(Launcher, AMissingProgramIsTheConfigurationFatalError) {
   inst.Script("krl_edit", "cmd ~krl_int\n");
   RunResult r = inst.Run({"PROG"});
   EXPECT_EQ(r.exit_code, 5);
-  EXPECT_EQ(r.out, " CONFIGURATION FATAL ERROR : file " + inst.Bin("krl_int") +
-                       " NOT FOUND \n       press ENTER      \n" + kAbortedFrame +
-                       "Exit code=1. Program aborted." + kPressEnterFrame);
+  EXPECT_EQ(r.out, ConfigurationFatalError(inst.Bin("krl_int")));
   EXPECT_EQ(inst.Log(), "[" + inst.Bin("krl_edit") + "]\n");
 }
 
@@ -261,9 +286,7 @@ TEST(Launcher, AMissingEditorIsTheConfigurationFatalError) {
   Installation inst(kNoStubs);
   RunResult r = inst.Run({"PROG"});
   EXPECT_EQ(r.exit_code, 5);
-  EXPECT_EQ(r.out, " CONFIGURATION FATAL ERROR : file " + inst.Bin("krl_edit") +
-                       " NOT FOUND \n       press ENTER      \n" + kAbortedFrame +
-                       "Exit code=1. Program aborted." + kPressEnterFrame);
+  EXPECT_EQ(r.out, ConfigurationFatalError(inst.Bin("krl_edit")));
 }
 
 TEST(Launcher, TolRunsTheCompileBatchAndEnds) {
@@ -358,9 +381,7 @@ TEST(Launcher, AWorkFileTooLongForItsFieldIsStoredRelativeOrRefused) {
   std::string name(81, 'n');
   RunResult r = refused.Run({name}, "\n\n");
   EXPECT_EQ(r.exit_code, 5);
-  EXPECT_EQ(r.out, " CONFIGURATION FATAL ERROR : file " + name +
-                       " NOT FOUND \n       press ENTER      \n" + kAbortedFrame +
-                       "Exit code=1. Program aborted." + kPressEnterFrame);
+  EXPECT_EQ(r.out, ConfigurationFatalError(name));
   EXPECT_EQ(refused.Log(), "");
 }
 
