@@ -12,6 +12,7 @@
 
 #include "checker/records.h"
 #include "platform/testing/test_support.h"
+#include "platform/testing/tmux_session.h"
 
 namespace {
 
@@ -66,8 +67,10 @@ class Installation {
     fs::copy_file(ProgramPath("tol0.bat"), bin() / "tol0.bat");
     for (const std::string& stub : stubs) AddStub(stub);
   }
-  void AddStub(const std::string& name) const {
-    fs::create_symlink(ProgramPath("launcher_stub"), bin() / name);
+  void AddStub(const std::string& name) const { AddProgram("launcher_stub", name); }
+  // Installs the built program under name.
+  void AddProgram(const std::string& program, const std::string& name) const {
+    fs::create_symlink(ProgramPath(program), bin() / name);
   }
   fs::path bin() const { return dir_ / "bin"; }
   fs::path work() const { return dir_ / "work"; }
@@ -383,6 +386,45 @@ TEST(Launcher, AWorkFileTooLongForItsFieldIsStoredRelativeOrRefused) {
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, ConfigurationFatalError(name));
   EXPECT_EQ(refused.Log(), "");
+}
+
+// In a real terminal: the interactive shell gets the terminal as it was before the launcher
+// started; a full-screen program run as a command takes the terminal, and Ctrl-C ends it but
+// not the launcher, which goes on (its next wait would have ended it had it taken the
+// interrupt); the terminal is the same at the end.
+TEST(LauncherInATerminal, ChildrenGetTheTerminalAndItsInterruptsAndGiveThemBack) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  constexpr int kRows = 30;
+  Installation inst;
+  inst.AddProgram("waitbeep", "waitbeep");
+  WriteFile(inst.bin() / "plain", "not a program\n");
+  inst.Script("krl_edit", "cmd\ncmd ~waitbeep 300\ncmd ~plain\ncmd QUIT\n");
+  WriteFile(inst.work() / "run.sh", "cd " + inst.work().string() +
+                                        "\n"
+                                        "s1=$(stty -g); echo \"$s1\" > before.txt; echo MARKER\n"
+                                        "PS1=\"READY> \" COMSPEC=/bin/sh " +
+                                        inst.Bin("krl_env") +
+                                        " PROG\n"
+                                        "rc=$?; s2=$(stty -g)\n"
+                                        "[ \"$s1\" = \"$s2\" ] && same=yes || same=no\n"
+                                        "echo \"rc=$rc same=$same\"\n"
+                                        "exec sleep 60\n");
+  testing_support::TmuxSession tmux("bash " + (inst.work() / "run.sh").string(), kRows);
+  ASSERT_TRUE(tmux.WaitForAnyRow("READY>"));
+  tmux.SendKeys("stty -g > inshell.txt; exit");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForRow(
+      kRows, std::string(19, ' ') + "Press any key to suspend execution or ESC to exit"));
+  EXPECT_TRUE(tmux.AlternateScreen());
+  tmux.SendKeys("C-c");
+  ASSERT_TRUE(tmux.WaitForAnyRow("Dos Error=5"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0 same=yes"));
+  EXPECT_EQ(tmux.Screen()[0], "MARKER");
+  EXPECT_EQ(ReadFile(inst.work() / "inshell.txt"), ReadFile(inst.work() / "before.txt"));
+  std::string edit = "[" + inst.Bin("krl_edit") + "]\n";
+  EXPECT_EQ(inst.Log(), edit + edit + edit + edit);
 }
 
 }  // namespace
