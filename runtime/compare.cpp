@@ -181,12 +181,14 @@ bool ATMORD(int relation, A a, A b) {
   if (a == b) return relation == kLessEqual || relation == kGreaterEqual;
   int order;
   if (!IsInterned(a) && !IsInterned(b)) {
-    // Short texts: the characters in bytes 0 to 3, zero-padded, so a prefix is smaller.
+    // Short texts: the characters in bytes 0 to 3 up to the first zero byte, zero-padded,
+    // so a prefix is smaller.
     order = 0;
     for (int i = 0; i < 4 && order == 0; ++i) {
       int ca = (a >> (8 * i)) & 0xFF;
       int cb = (b >> (8 * i)) & 0xFF;
       order = ca - cb;
+      if (ca == 0) break;
     }
   } else {
     char text_a[kMaxAtomLength + 1];

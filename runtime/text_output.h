@@ -28,7 +28,7 @@ struct TextSlot {
 // The slots, numbered 1 to 5 as TextSlots()[0] to [4].
 TextSlot* TextSlots();
 
-// OPEN f spec: takes a free slot for the file atom f, reads the specification object.
+// OPEN f spec: takes a free slot for the file atom f, reads the file specification object.
 void OPN(A f, A spec);
 // << or <] of a constant item: the text (cut to 80 characters), a new line first when
 // new_line, a blank after it when blank.

@@ -154,6 +154,8 @@ TEST_P(Compare, Order) {
       {"ab ab", ab, ab, false, true, false, true},
       {"ab same text", ab, Atom("ab", KEYWORD), false, true, false, true},
       {"unsigned codes", high, longer, false, false, true, true},
+      {"short texts end at a zero", Atom(std::string_view("a\0b", 3), ATOM), Atom("a"), false, true,
+       false, true},
       {"lists", list, list, false, false, false, false},
       {"fatoms", fatom, fatom, false, false, false, false},
       {"fatom NULL", fatom, A_NULL, false, false, false, false},
