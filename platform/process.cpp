@@ -91,8 +91,8 @@ ChildResult StartChild(const std::string& path, const std::vector<std::string>& 
   for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
   pointers.push_back(nullptr);
 
-  StreamFlush();
   ConsoleSuspend();
+  StreamFlush();
   HeldSignals held = IgnoreInterrupts();
 
   posix_spawnattr_t attributes;
