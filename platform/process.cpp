@@ -1,0 +1,256 @@
+// Starting programs directly (posix_spawn, no shell), the batch runner and the interactive
+// shell, with the terminal and the interrupt signals handed over around each child.
+#include "platform/process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/console_stream.h"
+#include "platform/files.h"
+#include "platform/halt.h"
+#include "platform/screen.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+char LowerAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() &&
+         SameIgnoringCase(text.substr(text.size() - tail.size()), tail);
+}
+
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(path, error);
+  if (error) return path;
+  return full.lexically_normal().string();
+}
+
+int StartErrorFromErrno(int error) {
+  switch (error) {
+    case ENOMEM:
+    case E2BIG:
+    case EAGAIN:
+      return kStartNotEnoughMemory;
+    case ENOEXEC:
+      return kStartBadFormat;
+    default:
+      return DosErrorFromErrno(error);
+  }
+}
+
+// What the program had for SIGINT and SIGQUIT before a child was started.
+struct HeldSignals {
+  struct sigaction interrupt {};
+  struct sigaction quit {};
+};
+
+HeldSignals IgnoreInterrupts() {
+  HeldSignals held;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &held.interrupt);
+  sigaction(SIGQUIT, &ignore, &held.quit);
+  return held;
+}
+
+void RestoreInterrupts(const HeldSignals& held) {
+  sigaction(SIGINT, &held.interrupt, nullptr);
+  sigaction(SIGQUIT, &held.quit, nullptr);
+}
+
+// Starts path with argv and waits for it. The child gets SIGINT and SIGQUIT as the program
+// had them before it ignored them (a handler becomes the default action) and an empty
+// signal mask.
+ChildResult StartChild(const std::string& path, const std::vector<std::string>& argv) {
+  std::vector<char*> pointers;
+  for (const std::string& word : argv) pointers.push_back(const_cast<char*>(word.c_str()));
+  pointers.push_back(nullptr);
+
+  ConsoleSuspend();
+  StreamFlush();
+  HeldSignals held = IgnoreInterrupts();
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  if (held.interrupt.sa_handler != SIG_IGN) sigaddset(&defaults, SIGINT);
+  if (held.quit.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
+  sigset_t empty_mask;
+  sigemptyset(&empty_mask);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setsigmask(&attributes, &empty_mask);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+  ChildResult result;
+  pid_t pid = 0;
+  int error = posix_spawn(&pid, path.c_str(), nullptr, &attributes, pointers.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) {
+    result.start_error = StartErrorFromErrno(error);
+  } else {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) {
+      result.exit_code = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+      result.exit_code = 128 + WTERMSIG(status);
+    }
+  }
+
+  RestoreInterrupts(held);
+  ConsoleResume();
+  return result;
+}
+
+// Replaces "%0" to "%9" in line by the batch's name and arguments (an argument not given is
+// empty).
+std::string SubstituteArguments(std::string_view line, std::string_view name,
+                                const std::vector<std::string>& args) {
+  std::string out;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '%' && i + 1 < line.size() && line[i + 1] >= '0' && line[i + 1] <= '9') {
+      std::size_t n = static_cast<std::size_t>(line[i + 1] - '0');
+      if (n == 0) {
+        out += name;
+      } else if (n <= args.size()) {
+        out += args[n - 1];
+      }
+      ++i;
+    } else {
+      out += line[i];
+    }
+  }
+  return out;
+}
+
+std::string_view TrimLeadingBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+ChildResult RunBatchAtDepth(const std::string& path, std::string_view name,
+                            const std::vector<std::string>& args, int depth);
+
+// Runs the program file at path; name is how the command named it (a batch's %0).
+ChildResult RunFileAtDepth(const std::string& path, std::string_view name,
+                           const std::vector<std::string>& args, int depth) {
+  if (EndsWithIgnoringCase(path, ".bat")) return RunBatchAtDepth(path, name, args, depth);
+  std::vector<std::string> argv{path};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return StartChild(path, argv);
+}
+
+ChildResult RunWords(const std::vector<std::string>& words, int depth) {
+  if (words.empty()) return {};
+  ProgramLookup program = FindProgram(words[0]);
+  if (!program.found) return {kStartFileNotFound, 0};
+  return RunFileAtDepth(program.path, words[0], {words.begin() + 1, words.end()}, depth);
+}
+
+ChildResult RunBatchAtDepth(const std::string& path, std::string_view name,
+                            const std::vector<std::string>& args, int depth) {
+  CheckRecursionDepth(depth);
+  TextInput file;
+  if (int code = TextOpen(file, path); code != 0) return {code, 0};
+  std::vector<std::string> lines;
+  std::string line;
+  while (TextReadLine(file, line)) lines.push_back(line);
+  TextCloseInput(file);
+
+  ChildResult result;
+  for (const std::string& raw : lines) {
+    std::string_view text = raw;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    text = TrimLeadingBlanks(text);
+    if (!text.empty() && text.front() == '@') text = TrimLeadingBlanks(text.substr(1));
+    std::vector<std::string> words = SplitCommand(SubstituteArguments(text, name, args));
+    if (!words.empty() && SameIgnoringCase(words[0], "rem")) continue;
+    if (!words.empty() && SameIgnoringCase(words[0], "call")) words.erase(words.begin());
+    if (words.empty()) continue;
+    result = RunWords(words, depth + 1);
+    if (result.start_error == kStartFileNotFound) StreamWrite("Bad command or file name\n");
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommand(std::string_view command) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < command.size()) {
+    while (i < command.size() && IsBlank(command[i])) ++i;
+    std::size_t start = i;
+    while (i < command.size() && !IsBlank(command[i])) ++i;
+    if (i > start) words.emplace_back(command.substr(start, i - start));
+  }
+  return words;
+}
+
+ProgramLookup FindProgram(std::string_view word) {
+  ProgramLookup lookup;
+  std::string with_exe = std::string(word) + ".exe";
+  for (std::string_view candidate : {word, std::string_view(with_exe)}) {
+    if (FileExists(candidate)) {
+      lookup.path = Absolute(ResolveName(candidate).path);
+      lookup.found = true;
+      return lookup;
+    }
+  }
+  lookup.path = Absolute(ResolveName(word).path);
+  return lookup;
+}
+
+ChildResult RunFile(const std::string& path, const std::vector<std::string>& args) {
+  return RunFileAtDepth(path, path, args, 0);
+}
+
+ChildResult RunCommand(std::string_view command) {
+  return RunWords(SplitCommand(command), 0);
+}
+
+ChildResult RunBatch(std::string_view name, const std::vector<std::string>& args) {
+  return RunBatchAtDepth(std::string(name), name, args, 0);
+}
+
+std::string ShellProgram() {
+  for (const char* variable : {"COMSPEC", "SHELL"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "/bin/sh";
+}
+
+ChildResult RunShell() {
+  std::string shell = ShellProgram();
+  return StartChild(shell, {shell});
+}
+
+}  // namespace platform
