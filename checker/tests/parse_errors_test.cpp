@@ -141,6 +141,7 @@ const ErrorCase kCases[] = {
     {"#M $X := 1\n", "699 UNEXPECTED END OF PROGRAM", 0, 0},
     {"#M ##\n#R", "699 UNEXPECTED END OF PROGRAM", 0, 0},
     {"#M ##\n#R #Q ##\n", "406 THIS RULE WAS NOT DEFINED IN PROGRAM", 2, 4},
+    {"#M ##\n#R (* a * #ORD ) ##\n", "406 THIS RULE WAS NOT DEFINED IN PROGRAM", 2, 11},
 };
 
 class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
