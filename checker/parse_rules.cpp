@@ -81,7 +81,7 @@ void Iteration(PTR& builder, const IterationForm& form) {
     NextTok();
     if (Failed()) return;
     int kind = TokKind();
-    if (!IsPatternConstant(kind) && kind != RULEDESC) {
+    if (kind != ATOM && kind != IDATOM && kind != NUMBER && kind != SPECDESC && kind != RULEDESC) {
       ParseError(form.delimiter_error);
       return;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/halt.h"
 #include "printing/object_text.h"
 #include "printing/targets.h"
 #include "runtime/lists_trees.h"
@@ -29,6 +30,12 @@ struct Printer {
   void LineEnd() { out += '\n'; }
   void Blanks(int n) { out.append(n > 0 ? n : 0, ' '); }
   bool CutOff() const { return indent / 2 > limit; }
+  // Entering a list or tree: the name is written before the cut-off is tested, so a
+  // structure named by itself would recurse without end; it halts with a stack overflow.
+  void Enter() {
+    indent += 2;
+    platform::CheckRecursionDepth(indent / 2);
+  }
 
   int Width(A x);
   int StructureWidth(A x, const ObjectHead& head);
@@ -156,7 +163,7 @@ void Printer::Layout(A x, bool in_line) {
 
 void Printer::List(A x, const ObjectHead& head, bool in_line) {
   if (!in_line) LineEnd();
-  indent += 2;
+  Enter();
   if (!in_line) Blanks(indent);
   if (head.name != 0) {
     Layout(head.name, in_line);
@@ -214,7 +221,7 @@ void Printer::BreakTest(const krolt::PTR& cursor, bool in_line) {
 
 void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
   if (!in_line) LineEnd();
-  indent += 2;
+  Enter();
   if (!in_line) Blanks(indent);
   if (head.name != 0) {
     Layout(head.name, in_line);

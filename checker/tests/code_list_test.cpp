@@ -22,6 +22,7 @@ const CodeCase kCases[] = {
      "#M\n-1\n1\nCALL(#R <LSTART> a <ITEM> b <LEND> <CALL>)\n<0>\n#R\n-1\n1\n(<0>)\n<0>\n"},
     {"#M F << a @ ##\n", "#M\n-1\n1\n<<(F <LSTART> a <ITEM> <LIST|@> <LEND>)\n<0>\n"},
     {"#M F <] ##\n", "#M\n-1\n1\n.|<](F <0>)\n<0>\n"},
+    {"#M F << ; $X := NULL ##\n", "#M\n-1\n2\n<<(F <0>)\n:=|V'($X/2 <LHS> NULL)\n<0>\n"},
     {"#M IF $X = 1 -> FAIL ELSIF $X > 2 -> BREAK; FAIL FI ##\n",
      "#M\n-1\n2\nIF($X/2 1 <=> <BODY> <FAIL> <ELSIF> $X/2 2 <>> <BODY> <NOT|BREAK> <FAIL>)\n<0>\n"},
     {"#M LOAD $X 'f.dat'; SAVE $X 'f.dat' ##\n",

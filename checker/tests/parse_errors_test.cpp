@@ -7,6 +7,7 @@
 
 #include "checker/tests/check_harness.h"
 #include "runtime/errors.h"
+#include "runtime/lists_trees.h"
 #include "runtime/tests/test_helpers.h"
 
 namespace {
@@ -140,6 +141,7 @@ const ErrorCase kCases[] = {
     {"#M $X := 1\n", "699 UNEXPECTED END OF PROGRAM", 0, 0},
     {"#M ##\n#R", "699 UNEXPECTED END OF PROGRAM", 0, 0},
     {"#M ##\n#R #Q ##\n", "406 THIS RULE WAS NOT DEFINED IN PROGRAM", 2, 4},
+    {"#M ##\n#R (* a * #ORD ) ##\n", "406 THIS RULE WAS NOT DEFINED IN PROGRAM", 2, 11},
 };
 
 class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
@@ -224,6 +226,31 @@ TEST(ParseErrors, AtMost1000RulesInAProgram) {
   krolt_test::CheckOutcome outcome = CheckSources({{"main.krl", ProgramWithRules(1001)}});
   EXPECT_EQ(outcome.message, "505 MORE THAN 1000 RULES IN PROGRAM");
   EXPECT_EQ(outcome.line * 80 + outcome.column, 0);
+}
+
+// The scanner makes no real-number constants, so the test turns the atom ',' of the scanned
+// tokens into one: a real number is a constant everywhere but not an iteration delimiter.
+TEST(ParseErrors, RealNumberIsNoIterationDelimiter) {
+  for (const char* form : {"(* a * ',' )", "(+ a + ',' )"}) {
+    krolt_test::CheckDirectory dir;
+    dir.Write("main.krl", std::string("#M ##\n#R ") + form + " ##\n");
+    krolt::ErrorRecord error{};
+    krolt::A tokens = 0;
+    krolt::Scan("main.krl", tokens, false, error);
+    ASSERT_EQ(krolt::Text(error.message), "");
+    krolt::PTR walk;
+    for (krolt::FIRST(tokens, walk); walk.NEL != 0; krolt::NEXT(walk)) {
+      krolt::MPD address;
+      krolt::POINTS(walk.CEL, address);
+      if (address.SA[0] == krolt::ATOM) address.SA[0] = krolt::FATOM;
+    }
+    krolt::A code = 0;
+    krolt::Compile(tokens, code, 'c', "main", error);
+    std::string expected = form[1] == '*' ? "71 WRONG DELIMITER IN (*...* .. ) PATTERN"
+                                          : "74 WRONG DELIMITER IN (+...+ .. )";
+    EXPECT_EQ(krolt::Text(error.message), expected);
+    EXPECT_EQ(krolt::Get(error.position), 2 * 80 + 11);
+  }
 }
 
 }  // namespace

@@ -184,6 +184,17 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rows10", [] { return Numbers(1, 10); }},
       {"rows30", [] { return Numbers(1, 30); }},
       {"cyclic", Cyclic},
+      // Structures whose name is the structure itself.
+      {"named_itself",
+       [] {
+         A list = List({Number(1)});
+         return Named(list, list);
+       }},
+      {"tree_named_itself",
+       [] {
+         A tree = Tree({{"T", Number(1)}});
+         return Named(tree, tree);
+       }},
       // A value that is neither an object nor a raw value (a short atom's A-value).
       {"short_value", [] { return List({A{0x6261}}); }},
       {"walk",

@@ -102,6 +102,23 @@ TEST(Pout, ListThatHoldsItselfEndsAtTheDepthLimit) {
   EXPECT_NE(run.print_file.find("(. .. .)"), std::string::npos) << run.print_file;
 }
 
+// The name of a structure is written before its depth is tested, so a structure named by
+// itself recurses past every limit: it ends in the stack-overflow report, never in a crash.
+TEST(Print, StructureNamedByItselfEndsInTheStackOverflowReport) {
+  const std::string report =
+      "\n--------------------------\n"
+      "Stack overflow; possible infinite recursion. Program aborted.\n"
+      "------ PRESS ENTER ------ \n";
+  for (const char* entry : {"POUT", "PSCR"}) {
+    for (const char* name : {"named_itself", "tree_named_itself"}) {
+      auto run = RunFixture(entry, name, "", entry == std::string("POUT") ? "out.lst" : "s");
+      EXPECT_EQ(run.result.exit_code, 5) << entry << " " << name;
+      EXPECT_EQ(run.result.out, report) << entry << " " << name;
+      EXPECT_EQ(run.result.err, "") << entry << " " << name;
+    }
+  }
+}
+
 class PscrTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(PscrTest, ScreenText) {
