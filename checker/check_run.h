@@ -1,0 +1,43 @@
+// The check that KRLCHECK and krl_che share: the object memory opened and closed, the
+// program scanned and compiled, a correct program's internal code saved as <name>.KOD; and
+// the screen texts both show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "checker/records.h"
+
+namespace krolt {
+
+// Opens the object memory: atom space, then structure space with the additional disk letter
+// ('@' for none).
+void OpenObjectMemory(char disk);
+
+// Closes the object memory; its temporary files are removed.
+void CloseObjectMemory();
+
+// Checks the program name (without extension): scans name.krl with its include files and,
+// when that finds no lexical error, compiles it in mode ('b' batch, any other letter
+// check-and-save). A correct program in check-and-save mode is saved to name.KOD. The caller
+// clears error.message first; afterwards a non-empty message is the first error. True when
+// the program is correct. The object memory must be open.
+bool CheckProgram(std::string_view name, char mode, ErrorRecord& error);
+
+// The program name to use for name when name + ".krl" fits the 80 characters of a stored
+// file name: name itself, else its path relative to the current directory; empty when
+// neither fits (a cut name could name another file).
+std::string FitProgramName(std::string_view name);
+
+// Writes text and a line end on the screen.
+void ScreenLine(std::string_view text);
+
+// Waits for Enter; the end of input ends the wait.
+void WaitForEnter();
+
+// Shows the statistics of atom space and structure space: for each whose page reads, page
+// writes and pages add up to more than 0, the line "A-Space:" (or "S-Space:") r " reads " w
+// " writes " p " pages ".
+void ShowMemoryStatistics();
+
+}  // namespace krolt

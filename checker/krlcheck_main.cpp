@@ -1,0 +1,90 @@
+// KRLCHECK name [B]: checks the KROLT program name.krl from the command line. A correct
+// program's internal code is saved as name.KOD (or, with any second parameter, the compile
+// batch TOL.BAT and module list KRLCOMP.TMP are written); the first error is shown on the
+// screen and written into the file that holds it as "--:" lines at its place, earlier such
+// lines being dropped. Exit code 3 when the program is wrong or missing, else 0.
+#include <optional>
+#include <string>
+
+#include "checker/annotate.h"
+#include "checker/check_run.h"
+#include "checker/compile.h"
+#include "checker/records.h"
+#include "platform/files.h"
+#include "platform/halt.h"
+#include "platform/screen.h"
+#include "runtime/errors.h"
+
+namespace {
+
+constexpr int kErrorExitCode = 3;
+constexpr std::string_view kPressEnter = "        Press ENTER   ";
+
+void ShowUsage() {
+  krolt::ScreenLine(" Krolt Checker and Compiler v.2.46");
+  krolt::ScreenLine(" KRLCHECK name [ B ]  [ > error-file ]");
+  krolt::ScreenLine(" B means to make batch file ; <name> without extension");
+  krolt::ScreenLine(kPressEnter);
+  krolt::WaitForEnter();
+}
+
+// A regular file that can be opened for reading (a directory is no source).
+bool Readable(const std::string& file) {
+  platform::TextInput input;
+  if (!platform::FileExists(file) || platform::TextOpen(input, file) != 0) return false;
+  platform::TextCloseInput(input);
+  return true;
+}
+
+// The error's place and message on the screen: the file, line and message (cut to 80
+// characters), the column, and a caret under it.
+void ShowError(std::string_view file, const krolt::SourceError& error) {
+  std::string place =
+      krolt::AbsoluteName(file) + "(" + std::to_string(error.line) + "): Error " + error.message;
+  krolt::ScreenLine(std::string_view(place).substr(0, 80));
+  krolt::ScreenLine(" column = " + std::to_string(error.column));
+  krolt::ScreenLine(std::string(error.column >= 2 ? error.column - 1 : 0, ' ') + "^");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  krolt::MEMINIT();
+  std::string given = argc > 1 ? argv[1] : "";
+  if (given.empty()) {
+    ShowUsage();
+    return 0;
+  }
+  char mode = argc > 2 && argv[2][0] != '\0' ? 'b' : 'c';
+  platform::ScreenWrite("Krolt Checker/Compiler V.2.46 (1994)  ");
+  std::string name = krolt::FitProgramName(given);
+  std::string source = name + ".krl";
+  if (name.empty() || !Readable(source)) {
+    krolt::ScreenLine(" Bad source file name =" + given + ".krl");
+    krolt::ScreenLine(kPressEnter);
+    krolt::WaitForEnter();
+    krolt::ReportedExit(kErrorExitCode);
+  }
+  krolt::ScreenLine(source);
+
+  krolt::ErrorRecord error{};
+  krolt::OpenObjectMemory('@');
+  bool correct = krolt::CheckProgram(name, mode, error);
+  krolt::CloseObjectMemory();
+
+  std::optional<krolt::SourceError> at;
+  std::string file = source;
+  if (!correct) {
+    at = krolt::ErrorAt(krolt::Get(error.position), krolt::Text(error.message));
+    file = krolt::Text(error.file);
+  }
+  int failure = krolt::AnnotateSourceFile(file, at);
+  if (failure != 0) platform::Halt(failure);
+
+  if (correct) {
+    krolt::ScreenLine("No errors found");
+    return 0;
+  }
+  ShowError(file, *at);
+  krolt::ReportedExit(kErrorExitCode);
+}
