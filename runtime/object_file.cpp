@@ -164,16 +164,27 @@ struct RecordWriter {
   uint32_t index = 0;
 };
 
-[[noreturn]] void SaveWriteFailed(RecordWriter& writer) {
-  // A half-written object file is never left as if whole (a device is left alone).
-  std::string path = writer.file.path;
-  platform::RecordClose(writer.file);
+// The object file being written. A half-written object file is never left as if whole: a
+// failed write erases it, and so does a fatal stop on the way (a paging failure of either
+// space while the copies and the atom texts are read), through the stop's closers.
+RecordWriter* g_unfinished = nullptr;
+
+// Closes and erases the object file being written (a device is left alone).
+void DiscardUnfinished() {
+  if (g_unfinished == nullptr) return;
+  std::string path = g_unfinished->file.path;
+  platform::RecordClose(g_unfinished->file);
+  g_unfinished = nullptr;
   if (platform::FileExists(path)) platform::EraseFile(path);
+}
+
+[[noreturn]] void SaveWriteFailed() {
+  DiscardUnfinished();
   FATAL("1010 - Disk error during SAVE");
 }
 
 void FlushRecord(RecordWriter& writer) {
-  if (!platform::RecordWrite(writer.file, writer.index, writer.record)) SaveWriteFailed(writer);
+  if (!platform::RecordWrite(writer.file, writer.index, writer.record)) SaveWriteFailed();
   ++writer.index;
   writer.fill = 0;
 }
@@ -210,6 +221,8 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
     FATAL(name_in_message ? "1010 - Disk error during SAVE (" + std::string(name) + " )"
                           : std::string("1010 - Disk error during SAVE"));
   }
+  g_unfinished = &writer;
+  AddFatalCloser(DiscardUnfinished);
   PutUnit(writer, copy.count);
   for (A scan = copy.start; scan != copy.end;) {
     const uint32_t* units = UnitsForReading(scan);
@@ -228,6 +241,7 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
     PutBytes(writer, text, length_byte);
   }
   EndPart(writer, false);
+  g_unfinished = nullptr;
   platform::RecordClose(writer.file);
 }
 

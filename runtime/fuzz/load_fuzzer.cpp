@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes as an object file. LOAD must either stop with one of its
 // fatal texts or give a graph that saves, loads and saves again to the same file. The fatal
 // stop of this harness returns to it instead of ending the process (fatal_stop_stub.cpp).
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -27,18 +28,23 @@ std::string ReadAll(const char* name) {
   return bytes;
 }
 
-void EnterScratchDirectory() {
-  static bool entered = false;
-  if (entered) return;
-  entered = true;
-  std::string dir = (std::filesystem::temp_directory_path() / "krolt_load_fuzz_XXXXXX").string();
-  if (mkdtemp(dir.data()) == nullptr || chdir(dir.c_str()) != 0) std::abort();
+// The directory the target's files go to, made once. Each input runs inside it; the harness
+// then goes back to its own directory, where the corpus and the artifacts may be named
+// relatively.
+const std::string& ScratchDirectory() {
+  static std::string dir;
+  if (dir.empty()) {
+    dir = (std::filesystem::temp_directory_path() / "krolt_load_fuzz_XXXXXX").string();
+    if (mkdtemp(dir.data()) == nullptr) std::abort();
+  }
+  return dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EnterScratchDirectory();
+  int home = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (home < 0 || chdir(ScratchDirectory().c_str()) != 0) std::abort();
   platform::RecordFile input;
   if (platform::RecordCreate(input, "IN.KOD", size == 0 ? 1 : size) != 0) std::abort();
   if (size > 0 && !platform::RecordWrite(input, 0, data)) std::abort();
@@ -56,5 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   krolt::ACLOSE();
   krolt::SCLOSE();
+  if (fchdir(home) != 0) std::abort();
+  close(home);
   return 0;
 }

@@ -423,4 +423,24 @@ TEST_F(ObjectFileTest, SaveThatCannotCreateItsFileStops) {
       "1010 - Disk error during SAVE\n");
 }
 
+// A stop while the file is being written leaves no part of it behind: here the atom swap
+// file has lost the page of a text that SAVE fetches.
+void SaveWithALostAtomPage() {
+  std::vector<A> atoms;
+  for (int i = 0; i < 130; ++i) atoms.push_back(Atom(std::string(200, 'a') + std::to_string(i)));
+  A list = ListOf({atoms[5]});  // the first text of page 16, swapped out since
+  fs::resize_file("$$$A_TMP.TMP", 0);
+  SAVFIL("OUT.KOD", list);
+}
+
+TEST_F(ObjectFileTest, AStopWhileSavingLeavesNoPartOfTheFile) {
+  EXPECT_FATAL_STOP(
+      {
+        Open();
+        SaveWithALostAtomPage();
+      },
+      "1003 - Current disk read error");
+  EXPECT_FALSE(fs::exists("OUT.KOD"));
+}
+
 }  // namespace
