@@ -24,8 +24,9 @@ constexpr int kWriteControlLines = 1000;
 constexpr int kPageLines = 17;
 constexpr int kDirectoryRows = 18;
 
-// The inside of the error and not-saved boxes.
+// The inside of the error and not-saved boxes, and the room for a name in it (two rows).
 constexpr int kBoxLeft = 34, kBoxTop = 19, kBoxRight = 79, kBoxBottom = 22;
+constexpr size_t kShownNameRoom = 2 * (kBoxRight - kBoxLeft + 1) - 10;
 
 char UpperAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -74,6 +75,12 @@ void OpenRedBox(std::string_view title) {
 void WriteAt(int x, int y, std::string_view text) {
   GotoXY(x, y);
   ScreenWrite(text);
+}
+
+// A name as the red boxes show it: whole when it fits in room characters, else its last
+// room characters, so that a long path does not scroll the box's message away.
+std::string ShownName(const std::string& name, size_t room) {
+  return name.size() <= room ? name : name.substr(name.size() - room);
 }
 
 void ReadUntilEsc() {
@@ -263,7 +270,7 @@ bool AskSave(Session& session) {
   OpenRedBox("");
   Beep();
   SetTextAttribute(Palette().error);
-  WriteAt(5, 1, " File " + session.current_name);
+  WriteAt(5, 1, " File " + ShownName(session.current_name, kShownNameRoom));
   WriteAt(15, 3, "    not saved !   ");
   WriteAt(15, 4, "    Save ? (Y/N) ");
   bool go_on = false;
@@ -289,7 +296,7 @@ void ErrorBox(char code, std::string_view name) {
   SetTextAttribute(Palette().error);
   Beep();
   WriteAt(3, 1, ErrorMessage(code));
-  WriteAt(1, 2, FullName(name));
+  WriteAt(1, 2, ShownName(FullName(name), kShownNameRoom));
   WriteAt(18, 4, "press ESC");
   ReadUntilEsc();
   SetTextAttribute(Palette().text);
