@@ -33,29 +33,6 @@ class FilesRunTest : public EditorRunTest {
   krolt::ConfigRecord record_;
 };
 
-// The text of screen row `row` (from 1) in `length` columns from `column` on (rows are
-// UTF-8: a column is a glyph).
-std::string At(const DumpedScreen& screen, int row, int column, size_t length) {
-  if (screen.rows.size() < static_cast<size_t>(row)) return "";
-  const std::string& shown = screen.rows[row - 1];
-  auto next_glyph = [&shown](size_t byte) {
-    ++byte;
-    while (byte < shown.size() && (static_cast<uint8_t>(shown[byte]) & 0xC0) == 0x80) ++byte;
-    return byte;
-  };
-  size_t start = 0;
-  for (int c = 1; c < column && start < shown.size(); ++c) start = next_glyph(start);
-  size_t end = start;
-  for (size_t c = 0; c < length && end < shown.size(); ++c) end = next_glyph(end);
-  return shown.substr(start, end - start);
-}
-
-size_t Glyphs(const std::string& utf8) {
-  size_t glyphs = 0;
-  for (char byte : utf8) glyphs += (static_cast<uint8_t>(byte) & 0xC0) != 0x80;
-  return glyphs;
-}
-
 // The message line of the error box (row 19, columns 36 to 79, over the box's right edge).
 std::string BoxMessage(const DumpedScreen& screen) {
   std::string message = At(screen, 19, 36, 44);

@@ -116,5 +116,39 @@ TEST_F(EditorTerminalTest, KeysInARealTerminalDoWhatTheyDoInProcess) {
   EXPECT_EQ(BeepCount(), 5);
 }
 
+TEST_F(EditorTerminalTest, EditsSavesWithF2AndQuitsWithAltX) {
+  ScratchDir dir;
+  WriteFile(dir / "PROG.KRL", "first\nsecond\n");
+  WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("PROG.KRL")));
+  const std::filesystem::path dump = dir / "dump";
+  TmuxSession tmux("cd " + dir.path().string() +
+                       " && echo before the editor && KROLT_SCREEN_DUMP=" + dump.string() + " " +
+                       ProgramPath("krl_edit").string() + "; echo rc=$?; exec sleep 60",
+                   kScreenRows);
+  ASSERT_TRUE(WaitForScreens(dump, 1));
+  int screens = 1;
+  for (const char* key : {"End", "x", "y", "z", "F2"}) {
+    tmux.SendKeys(key);
+    ASSERT_TRUE(WaitForScreens(dump, ++screens)) << "after " << key;
+  }
+  EXPECT_TRUE(tmux.AlternateScreen());
+  std::vector<std::string> shown = tmux.Screen();
+  ASSERT_EQ(shown.size(), 25u);
+  EXPECT_EQ(shown[1], " firstxyz");
+  EXPECT_EQ(shown[23].substr(0, 11), " Workfile= ");
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "firstxyz\nsecond\n");
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  // The terminal shows what it showed before the editor, and nothing of the editor.
+  std::string after = tmux.Dump();
+  EXPECT_NE(after.find("before the editor"), std::string::npos);
+  EXPECT_EQ(after.find("Workfile="), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "firstxyz\nsecond\n");
+  krolt::ConfigRecord record = RecordOf(ReadFile(dir / "KROLTCFG.CFG"));
+  EXPECT_EQ(krolt::Text(record.command), "QUIT");
+  EXPECT_EQ(record.action, 'e');
+}
+
 }  // namespace
 }  // namespace editor::testing
