@@ -99,6 +99,18 @@ TEST(EditorProgram, ARecordedRunPlaysBackWithTheSameScreens) {
   EXPECT_EQ(ToneLinesWithoutTimes(recorded_tones).size(), 10u);
 }
 
+TEST(EditorProgram, ScriptKeysAndKeyboardKeysAreDumpedInOneCount) {
+  ScratchDir dir;
+  WriteFile(dir / "WORK.KRL", "one\ntwo\n");
+  WriteFile(dir / "down.ks", "1 0\n0 80\n");
+  auto result = RunProgram(ProgramPath("krl_edit"), {"", "down.ks"}, Options(dir, kAltX));
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  std::string dump = ReadFile(dir / "dump");
+  EXPECT_EQ(DumpedScreens(dump), 2);
+  EXPECT_NE(dump.find("screen 1\ncursor 2 2\n"), std::string::npos);
+  EXPECT_NE(dump.find("screen 2\ncursor 2 3\n"), std::string::npos);
+}
+
 TEST(EditorProgram, AKeyScriptThatCannotBeOpenedEndsTheRun) {
   ScratchDir dir;
   auto result = RunProgram(ProgramPath("krl_edit"), {"", "missing"}, Options(dir, ""));
