@@ -1,7 +1,22 @@
 // The line list: making, filling and releasing it.
 #include "editor/buffer.h"
 
+#include <new>
+
+#include "platform/heap.h"
+
 namespace editor {
+
+void* Line::operator new(std::size_t bytes) {
+  void* line = ::operator new(bytes);
+  platform::HeapCharge(kLineRecordBytes);
+  return line;
+}
+
+void Line::operator delete(void* line, std::size_t bytes) {
+  platform::HeapRefund(kLineRecordBytes);
+  ::operator delete(line, bytes);
+}
 
 Text::~Text() {
   FreeBuffer(*this);

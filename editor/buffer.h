@@ -2,6 +2,7 @@
 // the editing state that goes with it: cursor, window, modes, the block and the search texts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,19 @@ namespace editor {
 constexpr int kMaxLineLength = 128;
 constexpr int kSpareLines = 29;
 
+// What one line costs of the memory budget: the record of a line of up to 128 characters
+// with its length byte, a reserved byte and its two links.
+constexpr std::size_t kLineRecordBytes = kMaxLineLength + 1 + 1 + 2 * 4;
+
 struct Line {
   std::string text;
   Line* prev = nullptr;
   Line* next = nullptr;
+
+  // Lines are counted against the platform's memory budget (what "available memory" and the
+  // load's memory check see); a line is made even when the budget has no room left.
+  static void* operator new(std::size_t bytes);
+  static void operator delete(void* line, std::size_t bytes);
 };
 
 struct Text {

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "editor/screen.h"
@@ -37,7 +36,6 @@ struct KeyScript {
   int line = 1;  // line of the file being read, for messages
   int delay = kInitialDelay;
   bool sounds = true;
-  int dumps = 0;  // screens dumped for keys of the script
 };
 
 KeyScript script;
@@ -158,13 +156,7 @@ void ScriptWait() {
 // and, with KROLT_SCREEN_DUMP, the screen is dumped, as the keyboard does before each key.
 void ShowScreenBeforeScriptKey() {
   platform::ScreenSync();
-  const char* name = std::getenv("KROLT_SCREEN_DUMP");
-  if (name == nullptr || *name == '\0') return;
-  if (std::FILE* file = std::fopen(name, "ab")) {
-    std::string dump = platform::FormatScreenDump(++script.dumps);
-    std::fwrite(dump.data(), 1, dump.size(), file);
-    std::fclose(file);
-  }
+  platform::DumpScreenBeforeKey();
 }
 
 // Reads script lines until one delivers a key; false at the end of the script.

@@ -5,12 +5,15 @@
 
 #include "editor/screen.h"
 #include "editor/shell.h"
+#include "platform/halt.h"
 
 #ifndef KROLT_MONOCHROME
 #define KROLT_MONOCHROME 0
 #endif
 
 int main(int argc, char** argv) {
+  // Ctrl-Break ends the run (code 255) at the next key; the editor has no exit handler.
+  platform::InstallHaltHandlers(nullptr);
   editor::UseMonochrome(KROLT_MONOCHROME);
   std::vector<std::string> args(argv + 1, argv + argc);
   return editor::EditorMain(args);

@@ -61,14 +61,15 @@ void PassTime(int ms);
 void AdvanceVirtualClockTo(uint64_t ms);
 // Ends a group of tones: the next tone rings the terminal bell again.
 void EndToneGroup();
-// Writes the screen dump when KROLT_SCREEN_DUMP names a file.
-void DumpScreenIfAsked();
 
 // --- Test backend ---
 bool TestBackendActive();
 // Takes the next key of the test key queue. A key queued for a later time is taken only with
 // wait, which advances the virtual clock to that time. False when no key is (yet) there.
 bool TestTakeKey(bool wait, Key& key);
+
+// Starts the count of screen dumps afresh.
+void ResetScreenDumps();
 
 // Put the keyboard, the clock and the speaker back to their start.
 void ResetKeyboard();

@@ -18,6 +18,7 @@ struct Backend {
   bool active = false;
   std::deque<QueuedKey> keys;
   std::vector<ToneRecord> tones;
+  std::string dumps;
 };
 
 Backend& State() {
@@ -30,6 +31,7 @@ void ResetConsole() {
   console_internal::ResetKeyboard();
   console_internal::ResetClock();
   console_internal::ResetSpeaker();
+  console_internal::ResetScreenDumps();
   SetRandomSeed(0);
 }
 
@@ -64,6 +66,14 @@ const std::vector<ToneRecord>& Tones() {
 
 void RecordTone(const ToneRecord& record) {
   State().tones.push_back(record);
+}
+
+const std::string& ScreenDumps() {
+  return State().dumps;
+}
+
+void KeepScreenDump(const std::string& dump) {
+  State().dumps += dump;
 }
 
 }  // namespace platform::test_console

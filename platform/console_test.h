@@ -1,10 +1,12 @@
 // The in-process test backend of the console layer: keys come from a queue, the clock is
 // virtual (starting at 0), tones are kept in a list, nothing is written to the terminal, and
-// the cells are read with GetCell or FormatScreenDump. Tests of full-screen code call Start
+// the cells are read with GetCell or FormatScreenDump; the screen dumps taken before each key
+// read are kept. Tests of full-screen code call Start
 // before each case.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,5 +32,9 @@ void QueueExtended(uint8_t scan, uint64_t at_ms = 0);
 // The tones sounded since Start, in order.
 const std::vector<ToneRecord>& Tones();
 void RecordTone(const ToneRecord& record);
+
+// The screen dumps taken since Start, one after the other as in a KROLT_SCREEN_DUMP file.
+const std::string& ScreenDumps();
+void KeepScreenDump(const std::string& dump);
 
 }  // namespace platform::test_console

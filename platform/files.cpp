@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/halt.h"
@@ -152,6 +153,44 @@ bool FileExists(std::string_view name) {
   return stat(resolved.path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+std::optional<FileInfo> StatusOfPath(const std::string& path, std::string name) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  FileInfo info;
+  info.name = std::move(name);
+  info.regular = S_ISREG(st.st_mode);
+  info.writable = access(path.c_str(), W_OK) == 0;
+  info.size = static_cast<std::uint64_t>(st.st_size);
+  info.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return info;
+}
+
+}  // namespace
+
+std::optional<FileInfo> FileStatus(std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0 || resolved.null_device) return std::nullopt;
+  return StatusOfPath(resolved.path, std::string(name));
+}
+
+std::vector<FileInfo> DirectoryEntries(std::string_view directory) {
+  std::vector<FileInfo> entries;
+  ResolvedName resolved = ResolveName(directory.empty() ? "." : directory);
+  if (resolved.dos_error != 0 || resolved.null_device) return entries;
+  DIR* d = opendir(resolved.path.empty() ? "." : resolved.path.c_str());
+  if (d == nullptr) return entries;
+  while (dirent* entry = readdir(d)) {
+    std::string_view entry_name = entry->d_name;
+    if (entry_name == "." || entry_name == "..") continue;
+    if (auto info = StatusOfPath(Join(resolved.path, entry_name), std::string(entry_name)))
+      entries.push_back(*info);
+  }
+  closedir(d);
+  return entries;
+}
+
 int EraseFile(std::string_view name) {
   ResolvedName resolved = ResolveName(name);
   if (resolved.dos_error != 0) return resolved.dos_error;
@@ -186,6 +225,12 @@ std::uint64_t DriveFreeBytes(char letter) {
 void SetDriveFreeBytesForTesting(char letter, std::optional<std::uint64_t> bytes) {
   if (!IsDriveLetter(letter)) return;
   g_free_space_override[static_cast<std::size_t>(UpperAscii(letter) - 'A')] = bytes;
+}
+
+std::string CurrentDirectory() {
+  char buffer[PATH_MAX];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return ".";
+  return buffer;
 }
 
 std::string HomeDirectory() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,23 @@ int OpenErrorCode(const ResolvedName& resolved, int error);
 // True when name is a regular file: a directory, a device or a missing file is not.
 bool FileExists(std::string_view name);
 
+// What a directory search and a date query tell of a file.
+struct FileInfo {
+  std::string name;              // the entry's name (DirectoryEntries) or the name asked for
+  bool regular = false;          // a regular file, not a directory or a device
+  bool writable = false;         // the user may write it
+  std::uint64_t size = 0;        // bytes
+  std::int64_t modified_ns = 0;  // last modification, nanoseconds since 1970 (UTC)
+};
+
+// The status of name (a symbolic link is followed); nullopt when there is nothing of that
+// name.
+std::optional<FileInfo> FileStatus(std::string_view name);
+
+// The entries of the directory named directory (resolved like any name; "." and ".." left
+// out), in no particular order; empty when it cannot be read.
+std::vector<FileInfo> DirectoryEntries(std::string_view directory);
+
 // Erases a file; 0 or the DOS error code.
 int EraseFile(std::string_view name);
 
@@ -48,6 +66,9 @@ std::uint64_t DriveFreeBytes(char letter);
 // Makes DriveFreeBytes report bytes for letter (tests of the additional disk); nullopt
 // goes back to the real figure.
 void SetDriveFreeBytesForTesting(char letter, std::optional<std::uint64_t> bytes);
+
+// The current directory, without a trailing "/" (except for the root itself).
+std::string CurrentDirectory();
 
 // The directory of the running program, with a trailing "/".
 std::string HomeDirectory();

@@ -48,6 +48,14 @@ void* HeapAllocate(std::size_t bytes) {
 void HeapFree(void* block, std::size_t bytes) {
   if (block == nullptr) return;
   std::free(block);
+  HeapRefund(bytes);
+}
+
+void HeapCharge(std::size_t bytes) {
+  Heap().used += bytes;
+}
+
+void HeapRefund(std::size_t bytes) {
   HeapState& heap = Heap();
   heap.used = bytes > heap.used ? 0 : heap.used - bytes;
 }

@@ -19,6 +19,12 @@ void* HeapAllocate(std::size_t bytes);
 // Gives a block of HeapAllocate back; bytes is the size it was asked for.
 void HeapFree(void* block, std::size_t bytes);
 
+// Counts bytes of memory held outside HeapAllocate against the budget (the editor's lines,
+// which are always made): what is left for HeapAllocate and HeapAvailable shrinks, to 0 at
+// most. HeapRefund gives them back.
+void HeapCharge(std::size_t bytes);
+void HeapRefund(std::size_t bytes);
+
 // Bytes of the budget not given out.
 std::size_t HeapAvailable();
 

@@ -15,6 +15,7 @@
 #include "platform/halt.h"
 #include "platform/key_decoder.h"
 #include "platform/screen.h"
+#include "platform/screen_dump.h"
 
 namespace platform {
 namespace {
@@ -142,7 +143,7 @@ uint8_t ReadKey() {
     s.pending_scan = -1;
     return code;
   }
-  ci::DumpScreenIfAsked();
+  DumpScreenBeforeKey();
   while (s.keys.empty() && !s.ended) {
     PollBreak();
     Fill(true);

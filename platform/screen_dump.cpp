@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/console_internal.h"
+#include "platform/console_test.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 
@@ -54,17 +55,30 @@ std::string FormatScreenDump(int number) {
   return out + "\n";
 }
 
-namespace console_internal {
+namespace {
 
-void DumpScreenIfAsked() {
-  static int dumps = 0;
+int g_dumps = 0;  // screens dumped in this run
+
+}  // namespace
+
+void DumpScreenBeforeKey() {
+  if (console_internal::TestBackendActive()) {
+    test_console::KeepScreenDump(FormatScreenDump(++g_dumps));
+    return;
+  }
   const char* name = std::getenv("KROLT_SCREEN_DUMP");
-  if (name == nullptr || *name == '\0' || TestBackendActive()) return;
+  if (name == nullptr || *name == '\0') return;
   if (FILE* file = std::fopen(name, "ab")) {
-    std::string dump = FormatScreenDump(++dumps);
+    std::string dump = FormatScreenDump(++g_dumps);
     std::fwrite(dump.data(), 1, dump.size(), file);
     std::fclose(file);
   }
+}
+
+namespace console_internal {
+
+void ResetScreenDumps() {
+  g_dumps = 0;
 }
 
 }  // namespace console_internal

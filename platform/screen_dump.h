@@ -16,4 +16,10 @@ namespace platform {
 
 std::string FormatScreenDump(int number);
 
+// Appends the dump to KROLT_SCREEN_DUMP's file (when it names one) as a program does before
+// it reads a new key; the keyboard calls it, and so does a program that takes its keys from
+// elsewhere (a key script), so that one count numbers every screen of the run. While the
+// in-process test backend is on the dumps are kept there instead (test_console::ScreenDumps).
+void DumpScreenBeforeKey();
+
 }  // namespace platform

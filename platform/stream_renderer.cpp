@@ -52,6 +52,11 @@ void EndLine(std::string& out) {
   out += '\n';
 }
 
+// Sends out to standard output; while the in-process test backend is on nothing is streamed.
+void Send(const std::string& out) {
+  if (!TestBackendActive()) StreamWriteUtf8(out);
+}
+
 // Appends the cells from..to of row as UTF-8 glyphs.
 void AppendCells(std::string& out, int row, int from, int to) {
   for (int c = from; c <= to; ++c) {
@@ -79,14 +84,14 @@ void StreamCellWritten(int column, int row) {
   }
   AppendCells(out, row, s.sent + 1, column);
   s.sent = column;
-  StreamWriteUtf8(out);
+  Send(out);
 }
 
 void StreamLineFeed() {
   StreamState& s = State();
   std::string out;
   EndLine(out);
-  StreamWriteUtf8(out);
+  Send(out);
   s.row = CursorRow();
   s.sent = 0;
 }
@@ -112,7 +117,7 @@ void StreamClearedToEnd(int column, int row) {
   s.sent = column - 1;
   SetColours(out, TextAttribute());
   out += "\x1b[K";
-  StreamWriteUtf8(out);
+  Send(out);
 }
 
 void StreamFlushOutput() {
@@ -120,7 +125,7 @@ void StreamFlushOutput() {
   if (Colours() && s.shown != kDefaultAttribute) {
     std::string out;
     SetColours(out, kDefaultAttribute);
-    StreamWriteUtf8(out);
+    Send(out);
   }
   StreamFlush();
 }

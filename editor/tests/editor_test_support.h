@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "checker/records.h"
 #include "editor/console.h"
 #include "editor/keys.h"
 #include "editor/screen.h"
@@ -23,11 +26,9 @@ namespace editor::testing {
 // the tone log and the cells.
 namespace backend {
 
-// A fresh backend, with the screen model drawn nowhere (a full-screen program off a
-// terminal), as the editor's own screen is.
+// A fresh backend: keys from its queue, nothing drawn or streamed.
 inline void ResetConsole() {
   platform::test_console::Start();
-  platform::StartFullScreen();
 }
 inline void PushKey(uint8_t ch, uint8_t scan) {
   platform::test_console::QueueKey({ch, scan});
@@ -99,6 +100,93 @@ inline std::vector<std::string> LastDumpedRows(const std::string& dump) {
     line = next;
   }
   return rows;
+}
+
+// The rows of one screen of a dump (the first is screen 1): its 25 text rows (trailing blanks
+// kept) and its 25 lines of attribute runs.
+struct DumpedScreen {
+  std::string cursor;  // "<column> <row>"
+  std::vector<std::string> rows;
+  std::vector<std::string> attributes;
+};
+
+inline DumpedScreen ScreenOfDump(const std::string& dump, int number) {
+  DumpedScreen screen;
+  size_t at = dump.find("screen " + std::to_string(number) + "\n");
+  if (at == std::string::npos) return screen;
+  std::vector<std::string> lines;
+  for (size_t start = dump.find('\n', at) + 1; lines.size() < 54;) {
+    size_t end = dump.find('\n', start);
+    if (end == std::string::npos) break;
+    lines.push_back(dump.substr(start, end - start));
+    start = end + 1;
+  }
+  if (lines.size() < 54) return screen;
+  screen.cursor = lines[0].substr(7);
+  for (int row = 0; row < kScreenRows; ++row) {
+    const std::string& text = lines[3 + row];
+    screen.rows.push_back(text.substr(3, text.size() - 4));
+    screen.attributes.push_back(lines[3 + kScreenRows + row].substr(3));
+  }
+  return screen;
+}
+
+// The text of dumped screen row `row` (from 1) in `length` columns from `column` on (rows
+// are UTF-8: a column is a glyph).
+inline std::string At(const DumpedScreen& screen, int row, int column, size_t length) {
+  if (screen.rows.size() < static_cast<size_t>(row)) return "";
+  const std::string& shown = screen.rows[row - 1];
+  auto next_glyph = [&shown](size_t byte) {
+    ++byte;
+    while (byte < shown.size() && (static_cast<uint8_t>(shown[byte]) & 0xC0) == 0x80) ++byte;
+    return byte;
+  };
+  size_t start = 0;
+  for (int c = 1; c < column && start < shown.size(); ++c) start = next_glyph(start);
+  size_t end = start;
+  for (size_t c = 0; c < length && end < shown.size(); ++c) end = next_glyph(end);
+  return shown.substr(start, end - start);
+}
+
+// The number of glyphs of a UTF-8 text.
+inline size_t Glyphs(const std::string& utf8) {
+  size_t glyphs = 0;
+  for (char byte : utf8) glyphs += (static_cast<uint8_t>(byte) & 0xC0) != 0x80;
+  return glyphs;
+}
+
+// A configuration record as the launcher leaves it for the editor. Every byte that carries
+// no field value (after each string's text, the reserved bytes, the error position) holds a
+// pattern, so that a test sees each byte the editor changes.
+inline krolt::ConfigRecord LauncherRecord(const std::string& work_file,
+                                          const std::string& home = "/opt/krolt/") {
+  krolt::ConfigRecord record;
+  auto* bytes = reinterpret_cast<uint8_t*>(&record);
+  for (size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(0xA0 + i % 37);
+  std::memcpy(record.signature, krolt::kConfigSignature.data(), sizeof record.signature);
+  krolt::SetText(record.command, "");
+  krolt::SetText(record.home, home);
+  record.disk = '@';
+  krolt::SetText(record.work_file, work_file);
+  krolt::SetText(record.run_parameters, "");
+  krolt::SetText(record.print_parameters, "");
+  krolt::SetText(record.print_file, "");
+  krolt::Set(record.debug_level, 2);
+  krolt::SetText(record.error.message, "");
+  krolt::SetText(record.error.file, "");
+  record.action = 'f';
+  krolt::Set(record.memory_size, 999);
+  return record;
+}
+
+inline std::string RecordBytes(const krolt::ConfigRecord& record) {
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+inline krolt::ConfigRecord RecordOf(const std::string& bytes) {
+  krolt::ConfigRecord record{};
+  std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+  return record;
 }
 
 class EditorTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-// The editor program in-process: the work file on the screen, keys performed until Alt-X,
-// and the end of the run.
+// The editor program in-process: the work file from the configuration record on the screen,
+// keys performed until the hand-over, and the end of the run.
 #include "editor/shell.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +18,41 @@ constexpr uint8_t kScanAltX = 45;
 
 TEST_F(ShellTest, EditsTheWorkFileUntilAltX) {
   testing_support::WriteFile(scratch_ / "WORK.KRL", "first\r\nsecond\n");
+  krolt::CfgWrite(LauncherRecord("WORK.KRL"));
   Extended(kScanDown);
   Extended(kScanEnd);
   Type("!");
   Extended(kScanAltX);
-  Type("left over");
+  Type("nleft over");
   EXPECT_EQ(EditorMain({}), 0);
   EXPECT_TRUE(KeyWaiting());
   EXPECT_EQ(GetCell(40, 12), (Cell{' ', 0x0E}));
+  EXPECT_EQ(testing_support::ReadFile(scratch_ / "WORK.KRL"), "first\r\nsecond\n");
 }
 
 TEST_F(ShellTest, TheLoopShowsTheTextInItsWindowInsideTheFrame) {
-  Text text;
-  LoadLines(text, {"first", "second"});
-  DrawScreen(text);
+  testing_support::WriteFile(scratch_ / "WORK.KRL", "first\nsecond\n");
+  Session session;
+  session.record = LauncherRecord("WORK.KRL");
   Extended(kScanDown);
   Type("ab");
   Key(kCtrlB);
   Key(kKeyEsc);
   Extended(kScanAltX);
-  EditorLoop(text);
-  EXPECT_EQ(ScreenText(1), std::string(80, ' '));
-  EXPECT_EQ(ScreenText(2), " first" + std::string(74, ' '));
-  EXPECT_EQ(ScreenText(3), " absecond" + std::string(71, ' '));
-  EXPECT_EQ(AttributeAt(1, 3), 0x71);
-  EXPECT_EQ(AttributeAt(2, 3), 0x1E);
-  EXPECT_EQ(AttributeAt(80, 3), 0x71);
-  EXPECT_EQ(AttributeAt(40, 25), 0x71);
-  EXPECT_EQ(backend::CursorColumn(), 4);
-  EXPECT_EQ(backend::CursorRow(), 3);
+  Type("n");
+  EditorLoop(session);
+  DumpedScreen screen = ScreenOfDump(platform::test_console::ScreenDumps(), 6);
+  ASSERT_EQ(screen.rows.size(), 25u);
+  EXPECT_EQ(screen.rows[1], " first" + std::string(74, ' '));
+  EXPECT_EQ(screen.rows[2], " absecond" + std::string(71, ' '));
+  EXPECT_EQ(screen.attributes[2], "71*1 1E*78 71*1");
+  EXPECT_EQ(screen.attributes[1], "71*1 1E*78 71*1");
+  EXPECT_EQ(screen.cursor, "4 3");
+  EXPECT_EQ(session.record.action, 'e');
 }
 
 TEST_F(ShellTest, TheEndOfInputEndsTheRunAsAnAbort) {
+  krolt::CfgWrite(LauncherRecord("WORK.KRL"));
   Type("abc");
   EXPECT_EQ(EditorMain({}), 5);
   EXPECT_EQ(GetCell(1, 1), (Cell{' ', 0x0E}));

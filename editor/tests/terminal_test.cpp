@@ -1,7 +1,8 @@
 // The editor in a real terminal: krl_edit runs in a tmux session on a private server, keys
 // go in with send-keys, and what the terminal shows (capture-pane) is compared with the
 // screen model the program dumps before every key, and with the same keys performed
-// in-process on the console test backend.
+// in-process on the console test backend; a file is edited, saved with F2 and the editor
+// left with Alt-X.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "editor/buffer.h"
 #include "editor/shell.h"
 #include "editor/tests/editor_test_support.h"
 #include "platform/testing/test_support.h"
@@ -33,12 +33,13 @@ struct SentKey {
 };
 
 const SentKey kKeys[] = {
-    {"Down", {0, 80}},   {"End", {0, 79}},   {"x", {'x', 32}},     {"y", {'y', 32}},
-    {"BSpace", {8, 32}}, {"Home", {0, 71}},  {"Right", {0, 77}},   {"Right", {0, 77}},
-    {"F5", {0, 63}},     {"M-a", {0, 30}},   {"Escape", {27, 32}}, {"Down", {0, 80}},
-    {"End", {0, 79}},    {"NPage", {0, 81}}, {"PPage", {0, 73}},   {"Up", {0, 72}},
-    {"Enter", {13, 32}}, {"DC", {0, 83}},    {"IC", {0, 82}},      {"z", {'z', 32}},
-    {"Left", {0, 75}},   {"C-y", {25, 32}},  {"F1", {0, 59}},      {"M-f", {0, 33}},
+    {"Down", {0, 80}},    {"End", {0, 79}},   {"x", {'x', 32}},     {"y", {'y', 32}},
+    {"BSpace", {8, 32}},  {"Home", {0, 71}},  {"Right", {0, 77}},   {"Right", {0, 77}},
+    {"F5", {0, 63}},      {"M-a", {0, 30}},   {"Escape", {27, 32}}, {"Down", {0, 80}},
+    {"End", {0, 79}},     {"NPage", {0, 81}}, {"PPage", {0, 73}},   {"Up", {0, 72}},
+    {"Enter", {13, 32}},  {"DC", {0, 83}},    {"IC", {0, 82}},      {"z", {'z', 32}},
+    {"Left", {0, 75}},    {"C-y", {25, 32}},  {"F1", {0, 59}},      {"M-f", {0, 33}},
+    {"Escape", {27, 32}}, {"M-a", {0, 30}},
 };
 
 std::string DumpOf(const std::filesystem::path& file) {
@@ -75,6 +76,7 @@ TEST_F(EditorTerminalTest, KeysInARealTerminalDoWhatTheyDoInProcess) {
   std::string work;
   for (const std::string& line : lines) work += line + "\n";
   WriteFile(dir / "WORK.KRL", work);
+  WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("WORK.KRL")));
   const std::filesystem::path dump = dir / "dump";
   TmuxSession tmux("cd " + dir.path().string() + " && KROLT_SCREEN_DUMP=" + dump.string() +
                        " KROLT_SOUND=" + (dir / "tones").string() + " " +
@@ -90,22 +92,62 @@ TEST_F(EditorTerminalTest, KeysInARealTerminalDoWhatTheyDoInProcess) {
   std::vector<std::string> shown = tmux.Screen();
   EXPECT_EQ(shown, LastDumpedRows(DumpOf(dump)));
 
-  Text text;
-  LoadLines(text, lines);
-  DrawScreen(text);
-  for (const SentKey& sent : kKeys) backend::PushKey(sent.key.ch, sent.key.scan);
-  backend::PushKey(0, kScanAltX);
-  EditorLoop(text);
-  EXPECT_EQ(ShownRows(), shown);
-  EXPECT_EQ(TextLines(text),
-            (std::vector<std::string>{"first line", "second linex", std::string(100, 'L'), "fourth",
-                                      "fifth line"}));
+  {
+    testing_support::ScratchWorkDir elsewhere;
+    Session session;
+    session.record = LauncherRecord((dir / "WORK.KRL").string());
+    for (const SentKey& sent : kKeys) backend::PushKey(sent.key.ch, sent.key.scan);
+    backend::PushKey(0, kScanAltX);
+    backend::PushKey('n', 32);
+    EditorLoop(session);
+    DumpedScreen last = ScreenOfDump(platform::test_console::ScreenDumps(), screens);
+    for (std::string& row : last.rows)
+      while (!row.empty() && row.back() == ' ') row.pop_back();
+    EXPECT_EQ(last.rows, shown);
+  }
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(WaitForScreens(dump, ++screens));
+  tmux.SendKeys("n");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  EXPECT_EQ(ReadFile(dir / "WORK.KRL"), work);
+  // The same beeps: three keys that do nothing here, and the not-saved question.
   EXPECT_EQ(CountOf(ReadFile(dir / "tones"), "tone 700 Hz"), BeepCount());
-  EXPECT_EQ(BeepCount(), 7);
+  EXPECT_EQ(BeepCount(), 5);
+}
 
+TEST_F(EditorTerminalTest, EditsSavesWithF2AndQuitsWithAltX) {
+  ScratchDir dir;
+  WriteFile(dir / "PROG.KRL", "first\nsecond\n");
+  WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("PROG.KRL")));
+  const std::filesystem::path dump = dir / "dump";
+  TmuxSession tmux("cd " + dir.path().string() +
+                       " && echo before the editor && KROLT_SCREEN_DUMP=" + dump.string() + " " +
+                       ProgramPath("krl_edit").string() + "; echo rc=$?; exec sleep 60",
+                   kScreenRows);
+  ASSERT_TRUE(WaitForScreens(dump, 1));
+  int screens = 1;
+  for (const char* key : {"End", "x", "y", "z", "F2"}) {
+    tmux.SendKeys(key);
+    ASSERT_TRUE(WaitForScreens(dump, ++screens)) << "after " << key;
+  }
+  EXPECT_TRUE(tmux.AlternateScreen());
+  std::vector<std::string> shown = tmux.Screen();
+  ASSERT_EQ(shown.size(), 25u);
+  EXPECT_EQ(shown[1], " firstxyz");
+  EXPECT_EQ(shown[23].substr(0, 11), " Workfile= ");
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "firstxyz\nsecond\n");
   tmux.SendKeys("M-x");
   ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
   EXPECT_FALSE(tmux.AlternateScreen());
+  // The terminal shows what it showed before the editor, and nothing of the editor.
+  std::string after = tmux.Dump();
+  EXPECT_NE(after.find("before the editor"), std::string::npos);
+  EXPECT_EQ(after.find("Workfile="), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "firstxyz\nsecond\n");
+  krolt::ConfigRecord record = RecordOf(ReadFile(dir / "KROLTCFG.CFG"));
+  EXPECT_EQ(krolt::Text(record.command), "QUIT");
+  EXPECT_EQ(record.action, 'e');
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The file-name resolver, text and record files, the safe rewrite and free space.
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/testing/test_support.h"
 
@@ -219,6 +221,42 @@ TEST_F(FilesTest, AFailedRewriteLeavesTheOriginal) {
   EXPECT_NE(platform::RewriteFile("ro/keep.krl", "replacement\n"), 0);
   EXPECT_EQ(ReadFile("ro/KEEP.KRL"), "original\n");
   chmod("ro", 0755);
+}
+
+TEST_F(FilesTest, StatusAndDirectoryEntriesGiveSizeDateAndKind) {
+  fs::create_directory("Sub");
+  WriteFile("Sub/A.KRL", "12345");
+  fs::create_directory("Sub/inner");
+  struct timespec times[2] = {{1000, 5}, {1000, 5}};
+  ASSERT_EQ(utimensat(AT_FDCWD, "Sub/A.KRL", times, 0), 0);
+  auto status = platform::FileStatus("sub\\a.krl");
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(status->regular);
+  EXPECT_TRUE(status->writable);
+  EXPECT_EQ(status->size, 5u);
+  EXPECT_EQ(status->modified_ns, 1000000000005);
+  EXPECT_FALSE(platform::FileStatus("sub/missing").has_value());
+  EXPECT_FALSE(platform::FileStatus("sub/nul").has_value());
+  auto entries = platform::DirectoryEntries("SUB");
+  ASSERT_EQ(entries.size(), 2u);
+  if (entries[0].name != "A.KRL") std::swap(entries[0], entries[1]);
+  EXPECT_EQ(entries[0].name, "A.KRL");
+  EXPECT_TRUE(entries[0].regular);
+  EXPECT_EQ(entries[1].name, "inner");
+  EXPECT_FALSE(entries[1].regular);
+  EXPECT_TRUE(platform::DirectoryEntries("nodir").empty());
+  EXPECT_TRUE(platform::DirectoryEntries("sub/a.krl").empty());
+}
+
+TEST_F(FilesTest, AFileWithoutWritePermissionIsNotWritable) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  WriteFile("ro.krl", "x");
+  chmod("ro.krl", 0444);
+  EXPECT_FALSE(platform::FileStatus("ro.krl")->writable);
+}
+
+TEST_F(FilesTest, TheCurrentDirectoryIsAnAbsolutePath) {
+  EXPECT_EQ(fs::path(platform::CurrentDirectory()), fs::current_path());
 }
 
 TEST(Home, IsTheDirectoryOfTheProgram) {

@@ -22,4 +22,17 @@ TEST(Heap, RequestsBeyondTheBudgetGetNoBlock) {
   EXPECT_EQ(platform::HeapAvailable(), platform::kDefaultHeapBudget);
 }
 
+TEST(Heap, MemoryHeldElsewhereIsCountedAgainstTheBudget) {
+  platform::SetHeapBudget(100);
+  platform::HeapCharge(70);
+  EXPECT_EQ(platform::HeapAvailable(), 30u);
+  EXPECT_EQ(platform::HeapAllocate(40), nullptr);
+  platform::HeapCharge(70);  // beyond the budget: nothing is left
+  EXPECT_EQ(platform::HeapAvailable(), 0u);
+  EXPECT_EQ(platform::HeapAllocate(1), nullptr);
+  platform::HeapRefund(140);
+  EXPECT_EQ(platform::HeapAvailable(), 100u);
+  platform::SetHeapBudget(platform::kDefaultHeapBudget);
+}
+
 }  // namespace

@@ -31,6 +31,19 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override { test_console::Stop(); }
 };
 
+TEST(ScreenStreamTest, NothingIsStreamedWhileTheTestBackendIsOn) {
+  test_console::Start();
+  ::testing::internal::CaptureStdout();
+  SetTextAttribute(0x1E);
+  ScreenWrite("a line\nanother");
+  GotoXY(1, 1);
+  ClrEol();
+  ScreenSync();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(Row(2, 1, 7), "another");
+  test_console::Stop();
+}
+
 TEST_F(ScreenTest, StartsBlankWithTheCursorTopLeft) {
   EXPECT_EQ(Row(1), std::string(80, ' '));
   EXPECT_EQ(GetCell(80, 25), (Cell{' ', 0x07}));
