@@ -29,15 +29,4 @@ bool CheckProgram(std::string_view name, char mode, ErrorRecord& error);
 // neither fits (a cut name could name another file).
 std::string FitProgramName(std::string_view name);
 
-// Writes text and a line end on the screen.
-void ScreenLine(std::string_view text);
-
-// Waits for Enter; the end of input ends the wait.
-void WaitForEnter();
-
-// Shows the statistics of atom space and structure space: for each whose page reads, page
-// writes and pages add up to more than 0, the line "A-Space:" (or "S-Space:") r " reads " w
-// " writes " p " pages ".
-void ShowMemoryStatistics();
-
 }  // namespace krolt

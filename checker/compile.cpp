@@ -9,10 +9,10 @@
 #include "checker/parse_grammar.h"
 #include "checker/parse_tables.h"
 #include "checker/scanner.h"
-#include "printing/graph_object.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
+#include "printing/graph_object.h"
 
 namespace krolt {
 
@@ -35,11 +35,6 @@ void CheckIo(int code) {
   if (code != 0) platform::Halt(code);
 }
 
-void ScreenLine(std::string_view text) {
-  platform::ScreenWrite(text);
-  platform::ScreenWrite("\n");
-}
-
 // One progress row, overwritten by the next: "Rule n:" and the rule's name, the rest of the
 // row cleared, the cursor back at the row's start.
 void ShowRule(int number, A rule) {
@@ -57,7 +52,7 @@ std::string WithoutLast(std::string_view text, size_t n) {
 void WriteBatchFile(std::string_view name) {
   platform::TextOutput batch;
   CheckIo(platform::TextCreate(batch, "TOL.BAT"));
-  ScreenLine("Makes batch file TOL.BAT");
+  platform::ScreenWriteLine("Makes batch file TOL.BAT");
   std::string home = platform::HomeDirectory();
   platform::TextWrite(batch, "@call " + home + "tol0.bat " + std::string(name) + " " + home + "\n");
   CheckIo(platform::TextClose(batch));
@@ -194,7 +189,7 @@ void Compile(A tokens, A& code, char mode, std::string_view name, ErrorRecord& e
   code = builder.PTRBASE;
   if (parser.failed) error = parser.error;
   if (!parser.failed && !driver.batch) {
-    ScreenLine("... saving code ..." + std::string(33, ' '));
+    platform::ScreenWriteLine("... saving code ..." + std::string(33, ' '));
   }
   if (driver.batch) CheckIo(platform::TextClose(driver.module_list));
 }

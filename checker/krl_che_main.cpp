@@ -8,7 +8,10 @@
 
 #include "checker/check_run.h"
 #include "checker/records.h"
+#include "platform/console_stream.h"
+#include "platform/screen.h"
 #include "runtime/errors.h"
+#include "runtime/frame.h"
 
 int main() {
   krolt::MEMINIT();
@@ -25,8 +28,8 @@ int main() {
       krolt::SetText(record.command, "TOL");
     } else {
       krolt::ShowMemoryStatistics();
-      krolt::ScreenLine("No errors found, press ENTER");
-      krolt::WaitForEnter();
+      platform::ScreenWriteLine("No errors found, press ENTER");
+      platform::WaitForEnter();
     }
   }
   krolt::CloseObjectMemory();

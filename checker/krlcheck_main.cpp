@@ -10,6 +10,7 @@
 #include "checker/check_run.h"
 #include "checker/compile.h"
 #include "checker/records.h"
+#include "platform/console_stream.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
@@ -21,11 +22,11 @@ constexpr int kErrorExitCode = 3;
 constexpr std::string_view kPressEnter = "        Press ENTER   ";
 
 void ShowUsage() {
-  krolt::ScreenLine(" Krolt Checker and Compiler v.2.46");
-  krolt::ScreenLine(" KRLCHECK name [ B ]  [ > error-file ]");
-  krolt::ScreenLine(" B means to make batch file ; <name> without extension");
-  krolt::ScreenLine(kPressEnter);
-  krolt::WaitForEnter();
+  platform::ScreenWriteLine(" Krolt Checker and Compiler v.2.46");
+  platform::ScreenWriteLine(" KRLCHECK name [ B ]  [ > error-file ]");
+  platform::ScreenWriteLine(" B means to make batch file ; <name> without extension");
+  platform::ScreenWriteLine(kPressEnter);
+  platform::WaitForEnter();
 }
 
 // A regular file that can be opened for reading (a directory is no source).
@@ -41,9 +42,9 @@ bool Readable(const std::string& file) {
 void ShowError(std::string_view file, const krolt::SourceError& error) {
   std::string place =
       krolt::AbsoluteName(file) + "(" + std::to_string(error.line) + "): Error " + error.message;
-  krolt::ScreenLine(std::string_view(place).substr(0, 80));
-  krolt::ScreenLine(" column = " + std::to_string(error.column));
-  krolt::ScreenLine(std::string(error.column >= 2 ? error.column - 1 : 0, ' ') + "^");
+  platform::ScreenWriteLine(std::string_view(place).substr(0, 80));
+  platform::ScreenWriteLine(" column = " + std::to_string(error.column));
+  platform::ScreenWriteLine(std::string(error.column >= 2 ? error.column - 1 : 0, ' ') + "^");
 }
 
 }  // namespace
@@ -60,12 +61,12 @@ int main(int argc, char** argv) {
   std::string name = krolt::FitProgramName(given);
   std::string source = name + ".krl";
   if (name.empty() || !Readable(source)) {
-    krolt::ScreenLine(" Bad source file name =" + given + ".krl");
-    krolt::ScreenLine(kPressEnter);
-    krolt::WaitForEnter();
+    platform::ScreenWriteLine(" Bad source file name =" + given + ".krl");
+    platform::ScreenWriteLine(kPressEnter);
+    platform::WaitForEnter();
     krolt::ReportedExit(kErrorExitCode);
   }
-  krolt::ScreenLine(source);
+  platform::ScreenWriteLine(source);
 
   krolt::ErrorRecord error{};
   krolt::OpenObjectMemory('@');
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   if (failure != 0) platform::Halt(failure);
 
   if (correct) {
-    krolt::ScreenLine("No errors found");
+    platform::ScreenWriteLine("No errors found");
     return 0;
   }
   ShowError(file, *at);

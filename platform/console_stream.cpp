@@ -51,4 +51,9 @@ bool StreamReadLine(std::string& line) {
   }
 }
 
+void WaitForEnter() {
+  std::string line;
+  StreamReadLine(line);
+}
+
 }  // namespace platform

@@ -23,4 +23,7 @@ void StreamFlush();
 // read halts (see platform/halt.h); while a halt reports, it ends the read instead.
 bool StreamReadLine(std::string& line);
 
+// The wait for Enter: reads one line and drops it (ends at end of input too).
+void WaitForEnter();
+
 }  // namespace platform

@@ -112,6 +112,11 @@ void ScreenWrite(std::string_view bytes) {
   for (char ch : bytes) PutByte(static_cast<uint8_t>(ch));
 }
 
+void ScreenWriteLine(std::string_view text) {
+  ScreenWrite(text);
+  PutByte('\n');
+}
+
 void ClrEol() {
   ScreenModel& m = Model();
   BlankCells(m.row, m.column, m.window.right);

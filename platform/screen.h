@@ -59,6 +59,8 @@ int WhereY();
 // and shown as its glyph. Writing past the window's right edge continues on the next row;
 // passing its bottom row scrolls the window up one row.
 void ScreenWrite(std::string_view bytes);
+// Writes the text and a line end.
+void ScreenWriteLine(std::string_view text);
 
 // Clears from the cursor to the window's right edge in the current attribute.
 void ClrEol();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/console_stream.h"
-#include "platform/screen.h"
 #include "platform/files.h"
 #include "platform/halt.h"
+#include "platform/screen.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
@@ -32,16 +32,6 @@ std::vector<std::string> g_parameters;
 UserProcedure g_memory_size_hook = nullptr;
 platform::TextOutput g_print_file;
 
-void ScreenLine(std::string_view text) {
-  platform::ScreenWrite(text);
-  platform::ScreenWrite("\n");
-}
-
-void WaitForEnter() {
-  std::string line;
-  platform::StreamReadLine(line);
-}
-
 void PrintFileLine(std::string_view line) {
   PrintFileWrite(line);
   PrintFileWrite("\n");
@@ -56,12 +46,13 @@ void ClosePrintFileQuietly() {
 }
 
 void ShowUsage() {
-  ScreenLine("KROLT Programming Environment, Linux edition, version 2.46, the KROLT developers");
-  ScreenLine("Use parametres : <print-file-name>[/<Add_disk>] <parms>");
-  ScreenLine(" print-file-name may be s=screen, NUL=dummy, or any file");
-  ScreenLine(" parms    - user's parameters");
-  ScreenLine(" Press ENTER to continue ");
-  WaitForEnter();
+  platform::ScreenWriteLine(
+      "KROLT Programming Environment, Linux edition, version 2.46, the KROLT developers");
+  platform::ScreenWriteLine("Use parametres : <print-file-name>[/<Add_disk>] <parms>");
+  platform::ScreenWriteLine(" print-file-name may be s=screen, NUL=dummy, or any file");
+  platform::ScreenWriteLine(" parms    - user's parameters");
+  platform::ScreenWriteLine(" Press ENTER to continue ");
+  platform::WaitForEnter();
 }
 
 bool IsDigit(char c) {
@@ -77,12 +68,12 @@ std::int32_t TakeMemorySize(std::string& text) {
   while (end < text.size() && IsDigit(text[end])) ++end;
   std::string digits = text.substr(at + 2, std::min(end - at - 2, kMemorySizeDigits));
   text.erase(at, end - at);
-  ScreenLine(digits);
+  platform::ScreenWriteLine(digits);
   std::int32_t size = 0;
   int error_position = 0;
   TXTNUM(digits, size, error_position);
   if (error_position == 0) return size;
-  ScreenLine("Bad common memory size (/M1000)");
+  platform::ScreenWriteLine("Bad common memory size (/M1000)");
   return kBadMemorySize;
 }
 
@@ -97,17 +88,18 @@ char TakeAdditionalDisk(std::string& text) {
     text.erase(slash);
     return letter;
   }
-  ScreenLine("Wrong additional disk name changed to the current disk");
-  ScreenLine("Press ENTER to continue");
-  WaitForEnter();
+  platform::ScreenWriteLine("Wrong additional disk name changed to the current disk");
+  platform::ScreenWriteLine("Press ENTER to continue");
+  platform::WaitForEnter();
   return '@';
 }
 
 void StatisticsLine(std::string_view space, std::uint32_t reads, std::uint32_t writes,
                     std::uint32_t pages) {
   if (reads == 0 && writes == 0 && pages == 0) return;
-  ScreenLine(std::string(space) + std::to_string(reads) + " reads " + std::to_string(writes) +
-             " writes " + std::to_string(pages) + " pages ");
+  platform::ScreenWriteLine(std::string(space) + std::to_string(reads) + " reads " +
+                            std::to_string(writes) + " writes " + std::to_string(pages) +
+                            " pages ");
 }
 
 // The list PARM returns: parameters 2 to the last, each as TXTOBJ makes it; NULL when
@@ -149,6 +141,14 @@ void PrintFileWrite(std::string_view bytes) {
   if (print_file_open) platform::TextWrite(g_print_file, bytes);
 }
 
+void ShowMemoryStatistics() {
+  std::uint32_t reads = 0, writes = 0, pages = 0;
+  ASTAT(reads, writes, pages);
+  StatisticsLine("A-Space:", reads, writes, pages);
+  SSTAT(reads, writes, pages);
+  StatisticsLine("S-Space:", reads, writes, pages);
+}
+
 void PROLOG() {
   AddFatalCloser(CloseTextSlotsQuietly);
   AddFatalCloser(ClosePrintFileQuietly);
@@ -165,7 +165,7 @@ void PROLOG() {
   if (text == "s") {
     text.clear();
   } else if (!text.empty() && (text.size() > kMaxText || !FWRTOK(text))) {
-    ScreenLine(" Wrong PRINT file name changed to Screen ");
+    platform::ScreenWriteLine(" Wrong PRINT file name changed to Screen ");
     text.clear();
   }
   print_depth_limit = 15;
@@ -189,11 +189,7 @@ void EPILOG() {
     int error = platform::TextClose(g_print_file);
     if (error != 0) platform::Halt(error);
   }
-  std::uint32_t reads = 0, writes = 0, pages = 0;
-  ASTAT(reads, writes, pages);
-  StatisticsLine("A-Space:", reads, writes, pages);
-  SSTAT(reads, writes, pages);
-  StatisticsLine("S-Space:", reads, writes, pages);
+  ShowMemoryStatistics();
   ACLOSE();
   SCLOSE();
 }

@@ -56,6 +56,10 @@ std::string ProgramParameter(int n);
 void PROLOG();
 void EPILOG();
 
+// The statistics lines of EPILOG: "A-Space:" (then "S-Space:") with the page reads, page
+// writes and pages of that space, each only when they are not all 0.
+void ShowMemoryStatistics();
+
 // Installs the hook that PROLOG hands the common memory size to.
 void SetMemorySizeHook(UserProcedure hook);
 // The user procedure that receives the common memory size: a3 is the size as a plain

@@ -15,11 +15,6 @@ namespace krolt {
 
 namespace {
 
-void ScreenLine(const char* text) {
-  platform::ScreenWrite(text);
-  platform::ScreenWrite("\n");
-}
-
 // A new fragment holding one element.
 A NewListFragment(A element) {
   A block;
@@ -153,7 +148,7 @@ void FIRST(A object, PTR& cursor) {
     }
     cursor.PTRBASE = object;
   } else {
-    ScreenLine("Internal error FIRST-1");
+    platform::ScreenWriteLine("Internal error FIRST-1");
   }
 }
 
@@ -163,7 +158,7 @@ void NEXT(PTR& cursor) {
     case PTRLIST: {
       std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
       if (address[0] != LISTMAIN && address[0] != LISTFRAGMENT) {
-        ScreenLine(" Internal error (NEXT-1)");
+        platform::ScreenWriteLine(" Internal error (NEXT-1)");
         return;
       }
       ListBlockView view = ViewListBlock(address);
@@ -183,7 +178,7 @@ void NEXT(PTR& cursor) {
     case PTRTREE: {
       std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
       if (address[0] != TREEMAIN && address[0] != TREEFRAGMENT) {
-        ScreenLine(" Internal error NEXT-2");
+        platform::ScreenWriteLine(" Internal error NEXT-2");
         return;
       }
       TreeBlockView view = ViewTreeBlock(address);
@@ -209,7 +204,7 @@ void NEXT(PTR& cursor) {
       }
       return;
     default:
-      ScreenLine(" Internal error NEXT-3 ");
+      platform::ScreenWriteLine(" Internal error NEXT-3 ");
   }
 }
 
