@@ -424,8 +424,8 @@ TEST(Launcher, AHomeThatWouldNotStayOneWordIsStoredRelativeOrRefused) {
     }
     std::string home = c.home == "../bin/" ? c.home : inst.bin().string() + "/";
     EXPECT_EQ(r.exit_code, 0) << c.bin;
-    EXPECT_EQ(inst.Log(), "[" + (inst.work() / home).lexically_normal().string() + "krl_edit]\n")
-        << c.bin;
+    std::string editor = (home.front() == '/' ? "" : inst.work().string() + "/") + home;
+    EXPECT_EQ(inst.Log(), "[" + editor + "krl_edit]\n") << c.bin;
     EXPECT_EQ(krolt::Text(RecordOf(inst.SeenConfig("krl_edit", 1)).home), home) << c.bin;
   }
 }
