@@ -79,23 +79,43 @@ void RunEditor(const std::string& home) {
   }
 }
 
-// name as it fits a field of limit characters: as it is, else relative to the current
-// directory; nullopt when neither fits. A trailing "/" is kept.
-std::optional<std::string> FitName(const std::string& name, std::size_t limit) {
-  if (name.size() <= limit) return name;
+// True when text stays one word, unchanged, inside a command or a batch line: commands are
+// split on blanks and tabs, and the batch runner replaces a "%" followed by a digit.
+bool StaysOneWord(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ' || text[i] == '\t') return false;
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
+      return false;
+    }
+  }
+  return true;
+}
+
+// name as it fits a field of limit characters (and, with one_word, stays one word): as it
+// is, else relative to the current directory; nullopt when neither fits. A trailing "/" is
+// kept.
+std::optional<std::string> FitName(const std::string& name, std::size_t limit,
+                                   bool one_word = false) {
+  auto fits = [&](const std::string& text) {
+    return text.size() <= limit && (!one_word || StaysOneWord(text));
+  };
+  if (fits(name)) return name;
   bool directory = !name.empty() && name.back() == '/';
   std::error_code error;
   std::filesystem::path relative = std::filesystem::relative(name, error);
   if (error || relative.empty()) return std::nullopt;
   std::string text = relative.string();
   if (directory && text.back() != '/') text += '/';
-  if (text.size() > limit) return std::nullopt;
+  if (!fits(text)) return std::nullopt;
   return text;
 }
 
+// The home directory for the record. It starts every command the editor builds and the
+// lines of the compile batch, so it must stay one word there.
 std::string HomeDir() {
   std::string home = platform::HomeDirectory();
-  std::optional<std::string> fitted = FitName(home, sizeof(krolt::ConfigRecord::home.text));
+  std::optional<std::string> fitted =
+      FitName(home, sizeof(krolt::ConfigRecord::home.text), /*one_word=*/true);
   if (!fitted) ConfigurationFatalError(home + "krl_edit");
   return *fitted;
 }

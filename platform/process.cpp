@@ -42,11 +42,18 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
          SameIgnoringCase(text.substr(text.size() - tail.size()), tail);
 }
 
+// path made absolute, its "." components dropped. ".." stays: after a symbolic link it leads
+// elsewhere than the text before it shows, and the program started (or named as missing) must
+// be the very file tested.
 std::string Absolute(const std::string& path) {
   std::error_code error;
   std::filesystem::path full = std::filesystem::absolute(path, error);
   if (error) return path;
-  return full.lexically_normal().string();
+  std::filesystem::path out;
+  for (const std::filesystem::path& part : full) {
+    if (part != "." && !part.empty()) out /= part;
+  }
+  return out.string();
 }
 
 int StartErrorFromErrno(int error) {

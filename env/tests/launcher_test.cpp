@@ -57,12 +57,15 @@ std::string ConfigurationFatalError(const std::string& file) {
          kPressEnterFrame;
 }
 
-// bin/ holds krl_env, tol0.bat and the stubs; work/ is the current directory.
+// bin/ holds krl_env, tol0.bat and the stubs; work/ is the current directory. Other names
+// under the scratch directory may be given for the two.
 class Installation {
  public:
-  explicit Installation(const std::vector<std::string>& stubs = {"krl_edit"}) {
-    fs::create_directory(bin());
-    fs::create_directory(work());
+  explicit Installation(const std::vector<std::string>& stubs = {"krl_edit"},
+                        const std::string& bin_name = "bin", const std::string& work_name = "work")
+      : bin_(dir_ / bin_name), work_(dir_ / work_name) {
+    fs::create_directories(bin());
+    fs::create_directories(work());
     fs::copy_file(ProgramPath("krl_env"), bin() / "krl_env");
     fs::copy_file(ProgramPath("tol0.bat"), bin() / "tol0.bat");
     for (const std::string& stub : stubs) AddStub(stub);
@@ -72,8 +75,9 @@ class Installation {
   void AddProgram(const std::string& program, const std::string& name) const {
     fs::create_symlink(ProgramPath(program), bin() / name);
   }
-  fs::path bin() const { return dir_ / "bin"; }
-  fs::path work() const { return dir_ / "work"; }
+  fs::path root() const { return dir_.path(); }
+  fs::path bin() const { return bin_; }
+  fs::path work() const { return work_; }
   std::string Bin(const std::string& name) const { return (bin() / name).string(); }
   void Script(const std::string& program, const std::string& lines) const {
     WriteFile(work() / (program + ".script"), lines);
@@ -97,6 +101,8 @@ class Installation {
 
  private:
   ScratchDir dir_;
+  fs::path bin_;
+  fs::path work_;
 };
 
 krolt::ConfigRecord RecordOf(const std::string& bytes) {
@@ -386,6 +392,42 @@ TEST(Launcher, AWorkFileTooLongForItsFieldIsStoredRelativeOrRefused) {
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, ConfigurationFatalError(name));
   EXPECT_EQ(refused.Log(), "");
+}
+
+// The home directory starts every command the editor builds and the compile batch's lines, so
+// a home that a blank or tab would split, or in which the batch runner would replace a "%"
+// and a digit, is stored relative to the current directory when that form is safe, and is
+// otherwise refused: a program named by a part of it (here "my") is never run.
+TEST(Launcher, AHomeThatWouldNotStayOneWordIsStoredRelativeOrRefused) {
+  struct Case {
+    std::string bin;
+    std::string work;
+    std::string home;  // the home in the record; empty when the start is refused
+  };
+  const Case cases[] = {
+      {"my bin", "work", ""},
+      {"my\tdir/bin", "my\tdir/work", "../bin/"},
+      {"v%1/bin", "work", ""},
+      {"my dir/bin", "my dir/work", "../bin/"},
+      {"100%/bin", "work", "100%/bin/"},
+  };
+  for (const Case& c : cases) {
+    Installation inst({"krl_edit"}, c.bin, c.work);
+    fs::create_symlink(ProgramPath("launcher_stub"), inst.root() / "my");
+    inst.Script("krl_edit", "cmd QUIT\n");
+    RunResult r = inst.Run({"PROG"});
+    if (c.home.empty()) {
+      EXPECT_EQ(r.exit_code, 5) << c.bin;
+      EXPECT_EQ(r.out, ConfigurationFatalError(inst.Bin("krl_edit"))) << c.bin;
+      EXPECT_EQ(inst.Log(), "") << c.bin;
+      continue;
+    }
+    std::string home = c.home == "../bin/" ? c.home : inst.bin().string() + "/";
+    EXPECT_EQ(r.exit_code, 0) << c.bin;
+    std::string editor = (home.front() == '/' ? "" : inst.work().string() + "/") + home;
+    EXPECT_EQ(inst.Log(), "[" + editor + "krl_edit]\n") << c.bin;
+    EXPECT_EQ(krolt::Text(RecordOf(inst.SeenConfig("krl_edit", 1)).home), home) << c.bin;
+  }
 }
 
 // In a real terminal: the interactive shell gets the terminal as it was before the launcher

@@ -88,16 +88,26 @@ TEST(SplitCommand, WordsAreRunsBetweenBlanksAndTabs) {
 TEST(FindProgram, ResolvesLikeAFileNameWithExeOptional) {
   ProbeDir dir({"tool", "prog.exe", "Mixed"});
   fs::create_directory(dir / "folder");
+  // "link/.." is the folder above the link's target, not this directory: the path keeps the
+  // "..", so that the program run (or named as missing) is the file tested.
+  fs::create_directories(dir / "elsewhere/inner");
+  fs::create_symlink(ProgramPath("process_probe"), dir / "elsewhere/other");
+  fs::create_directory_symlink("elsewhere/inner", dir / "link");
   struct Case {
     std::string word;
     std::string path;
     bool found;
   };
   const Case cases[] = {
-      {"tool", dir.Abs("tool"), true},      {"./TOOL", dir.Abs("tool"), true},
-      {"prog", dir.Abs("prog.exe"), true},  {"PROG.EXE", dir.Abs("prog.exe"), true},
-      {"mixed", dir.Abs("Mixed"), true},    {"missing", dir.Abs("missing"), false},
+      {"tool", dir.Abs("tool"), true},
+      {"./TOOL", dir.Abs("tool"), true},
+      {"prog", dir.Abs("prog.exe"), true},
+      {"PROG.EXE", dir.Abs("prog.exe"), true},
+      {"mixed", dir.Abs("Mixed"), true},
+      {"missing", dir.Abs("missing"), false},
       {"folder", dir.Abs("folder"), false},
+      {"link/../other", dir.Abs("link/../other"), true},
+      {"link/../tool", dir.Abs("link/../tool"), false},
   };
   for (const Case& c : cases) {
     platform::ProgramLookup lookup = platform::FindProgram(c.word);
