@@ -26,6 +26,15 @@ constexpr size_t kModuleNameLimit = 255;
 constexpr std::string_view kModuleNameTooLong =
     "INCLUDE FILE NAME TOO LONG FOR KRLCOMP.TMP (MORE THAN 255 CHARACTERS)";
 
+// A line of TOL.BAT is split on blanks and tabs, and "%" starts a parameter in it: a program
+// name or home directory holding one would make the compile script run something else.
+constexpr std::string_view kBatchNameUnsafe =
+    "PROGRAM NAME WITH BLANK, TAB OR % NOT ALLOWED IN TOL.BAT";
+
+bool OneBatchWord(std::string_view word) {
+  return word.find_first_of(" \t%") == std::string_view::npos;
+}
+
 struct Driver {
   bool batch = false;
   platform::TextOutput module_list;
@@ -175,6 +184,13 @@ void Compile(A tokens, A& code, char mode, std::string_view name, ErrorRecord& e
   BuildTables();
   Driver driver;
   driver.batch = mode == 'b';
+  if (driver.batch && !(OneBatchWord(name) && OneBatchWord(platform::HomeDirectory()))) {
+    SetText(error.message, kBatchNameUnsafe);
+    SetText(error.file, parser.main_file);
+    Set(error.position, 0);
+    code = 0;
+    return;
+  }
   if (driver.batch) {
     WriteBatchFile(name);
     CheckIo(platform::TextCreate(driver.module_list, "KRLCOMP.TMP"));

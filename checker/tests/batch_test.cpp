@@ -19,11 +19,11 @@ using testing_support::WriteFile;
 // Runs the probe on main.krl in directory with mode; returns its screen. error receives the
 // error record as three lines: message, file, position.
 std::string Probe(const std::filesystem::path& directory, const std::string& mode,
-                  std::string& error) {
+                  std::string& error, const std::string& name = "main") {
   testing_support::RunOptions options;
   options.cwd = directory;
   testing_support::RunResult result =
-      RunProgram(ProgramPath("compile_probe"), {"main", mode}, options);
+      RunProgram(ProgramPath("compile_probe"), {name, mode}, options);
   EXPECT_EQ(result.exit_code, 0);
   error = ReadFile(directory / "ERROR.TXT");
   return result.out;
@@ -81,6 +81,22 @@ TEST(BatchMode, ModuleNameTooLongForItsLineIsRefused) {
   EXPECT_EQ(error,
             "INCLUDE FILE NAME TOO LONG FOR KRLCOMP.TMP (MORE THAN 255 CHARACTERS)\na.krl\n0\n");
   EXPECT_EQ(ReadFile(deep / "KRLCOMP.TMP"), "main\n");
+}
+
+// TOL.BAT's line is split on blanks and tabs and "%" starts a parameter there, so a program
+// name holding one of them would make the compile script run something else.
+TEST(BatchMode, ANameThatTheBatchLineWouldSplitIsRefused) {
+  for (const std::string name : {"my prog", "my\tprog", "prog%1"}) {
+    ScratchDir dir;
+    WriteFile(dir / (name + ".krl"), "#M ##\n");
+    std::string error;
+    Probe(dir.path(), "b", error, name);
+    EXPECT_EQ(error,
+              "PROGRAM NAME WITH BLANK, TAB OR % NOT ALLOWED IN TOL.BAT\n" + name + ".krl\n0\n")
+        << name;
+    EXPECT_FALSE(std::filesystem::exists(dir / "TOL.BAT")) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir / "KRLCOMP.TMP")) << name;
+  }
 }
 
 TEST(CheckMode, ShowsEachRuleAndTheSavingLine) {
