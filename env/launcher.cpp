@@ -21,39 +21,31 @@ constexpr int kConfigurationErrorExitCode = 1;
 constexpr int kFailedEditorExitCode = 5;
 constexpr std::size_t kMaxMemoryDigits = 8;
 
-void WriteLine(std::string_view text) {
-  platform::ScreenWrite(std::string(text) + "\n");
-}
-
-void WaitForEnter() {
-  std::string line;
-  platform::StreamReadLine(line);
-}
-
 void ShowUsage() {
-  WriteLine("KROLT Integrated Environment V.2.46 1991");
-  WriteLine("Use Parameters:   <file>[/<Add_disk>][/M3000/]");
-  WriteLine("  <file> - current work file ( default - WORK.KRL )");
-  WriteLine("  <Add_disk> - additional disk name A-H");
-  WriteLine("  /M3000 - common table memory");
-  WriteLine("");
-  WriteLine("Press ENTER to continue");
+  platform::ScreenWriteLine("KROLT Integrated Environment V.2.46 1991");
+  platform::ScreenWriteLine("Use Parameters:   <file>[/<Add_disk>][/M3000/]");
+  platform::ScreenWriteLine("  <file> - current work file ( default - WORK.KRL )");
+  platform::ScreenWriteLine("  <Add_disk> - additional disk name A-H");
+  platform::ScreenWriteLine("  /M3000 - common table memory");
+  platform::ScreenWriteLine("");
+  platform::ScreenWriteLine("Press ENTER to continue");
 }
 
 // A program the launcher was asked to run is not there: reported, a wait, and the end with
 // exit code 1, which the exit handler reports in its frame.
 [[noreturn]] void ConfigurationFatalError(std::string_view file) {
-  WriteLine(" CONFIGURATION FATAL ERROR : file " + std::string(file) + " NOT FOUND ");
-  WriteLine("       press ENTER      ");
-  WaitForEnter();
+  platform::ScreenWriteLine(" CONFIGURATION FATAL ERROR : file " + std::string(file) +
+                            " NOT FOUND ");
+  platform::ScreenWriteLine("       press ENTER      ");
+  platform::WaitForEnter();
   platform::Halt(kConfigurationErrorExitCode);
 }
 
 // Reports a failed program start.
 void DosErrCheck(const platform::ChildResult& result) {
   if (result.start_error == 0) return;
-  WriteLine("Dos Error=" + std::to_string(result.start_error));
-  WaitForEnter();
+  platform::ScreenWriteLine("Dos Error=" + std::to_string(result.start_error));
+  platform::WaitForEnter();
 }
 
 // Runs command when its program exists (the configuration fatal error otherwise); a command
@@ -161,9 +153,9 @@ void MemOpt(std::string& text, std::int32_t& size) {
   while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
   std::string digits = text.substr(start + 2, std::min(end - start - 2, kMaxMemoryDigits));
   text.erase(start, end - start);
-  WriteLine(digits);
+  platform::ScreenWriteLine(digits);
   if (digits.empty()) {
-    WriteLine("Bad common memory size (/M1000)");
+    platform::ScreenWriteLine("Bad common memory size (/M1000)");
     size = kBadMemorySize;
   } else {
     size = std::stoi(digits);
@@ -182,9 +174,9 @@ char DiskOpt(std::string& text) {
       return letter;
     }
   }
-  WriteLine("Wrong additional disk name changed to the current disk");
-  WriteLine("Press ENTER to continue");
-  WaitForEnter();
+  platform::ScreenWriteLine("Wrong additional disk name changed to the current disk");
+  platform::ScreenWriteLine("Press ENTER to continue");
+  platform::WaitForEnter();
   return '@';
 }
 
@@ -194,7 +186,7 @@ int RunLauncher(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size() && i < 2; ++i) text += args[i];
   if (text.empty()) {
     ShowUsage();
-    WaitForEnter();
+    platform::WaitForEnter();
     text = "work";
   }
   std::string home = HomeDir();
