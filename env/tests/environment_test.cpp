@@ -2,7 +2,8 @@
 // home, where it finds krl_edit and krl_che) in a tmux session on a private server, on a
 // program with an error. The editor opens, F6 checks, the editor comes back at the error with
 // its message, the line is fixed, F6 finds no errors, Enter, Alt-X; then the source, the code
-// file and the configuration record are checked, and the terminal is as it was.
+// file and the configuration record are checked, and the terminal is as it was. The script of
+// "make run" starts the same on the bundled example, in a work directory of its own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,6 +24,7 @@ using testing_support::ReadFile;
 using testing_support::RunOptions;
 using testing_support::RunProgram;
 using testing_support::ScratchDir;
+using testing_support::SourcePath;
 using testing_support::TmuxSession;
 using testing_support::WriteFile;
 
@@ -35,6 +37,16 @@ const char kMessageRow[] = " 323 UNEXPECTED SYMBOL (END OF '<<'-STATEMENT NOT FO
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+// Whether the editor's status row names file: the row's text before the line number (which a
+// long name runs under) is the start of the name.
+bool StatusNames(const std::string& row, const fs::path& file) {
+  size_t line = row.find(" Line=");
+  if (line == std::string::npos) return false;
+  std::string shown = row.substr(0, row.find_last_not_of(' ', line) + 1);
+  return std::string(" Workfile= " + file.string()).starts_with(shown) &&
+         shown.size() > std::string(" Workfile= ").size();
 }
 
 // The code file KRLCHECK writes for source, made in a directory of its own.
@@ -78,7 +90,7 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
   ASSERT_TRUE(tmux.WaitForScreen(
       [&](const Rows& rows) {
         return rows[1] == " #HELLO" && rows[3] == "   $Y := ;" &&
-               rows[23].starts_with(" Workfile= " + (work / "PROG.KRL").string());
+               StatusNames(rows[23], work / "PROG.KRL");
       },
       "the editor never showed the work file"));
   ASSERT_TRUE(tmux.WaitForRawMode());
@@ -148,6 +160,47 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
   EXPECT_EQ(krolt::Text(record.run_parameters), "");
   EXPECT_EQ(krolt::Get(record.debug_level), 2);
   EXPECT_EQ(krolt::Get(record.memory_size), 999);
+}
+
+// The script runs on a bin folder that is a link to the build's, so that its work directory
+// (beside the bin folder) is a scratch one.
+TEST(Environment, TheExampleScriptWorksOnACopyOfTheExampleInItsOwnDirectory) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  ScratchDir dir;
+  fs::create_directory_symlink(fs::canonical(ProgramPath("krl_env")).parent_path(), dir / "bin");
+  const fs::path work = dir / "example";
+  const std::string example = ReadFile(SourcePath("examples/hello.krl"));
+  const std::string command = "bash " + SourcePath("examples/run.sh").string() + " " +
+                              (dir / "bin").string() + "; echo rc=$?; exec sleep 60";
+  const std::string first_row = " -- hello.krl: a small KROLT program.";
+  {
+    TmuxSession tmux(command, kRows);
+    ASSERT_TRUE(tmux.WaitForScreen(
+        [&](const Rows& rows) {
+          return rows[1] == first_row && StatusNames(rows[23], work / "hello.krl");
+        },
+        "the editor never showed the example"));
+    tmux.SendKeys("F6");
+    ASSERT_TRUE(tmux.WaitForAnyRow("No errors found, press ENTER"));
+    tmux.SendKeys("Enter");
+    ASSERT_TRUE(tmux.WaitForScreen(
+        [&](const Rows& rows) { return rows[1] == first_row && tmux.AlternateScreen(); },
+        "the editor never came back after the check"));
+    tmux.SendKeys("M-x");
+    ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+    EXPECT_EQ(tmux.Screen()[0], "Work directory: " + work.string());
+  }
+  EXPECT_EQ(ReadFile(work / "hello.krl"), example);
+  EXPECT_EQ(ReadFile(work / "hello.KOD"), CodeFileOf(example));
+  EXPECT_EQ(NamesIn(SourcePath("examples")), (std::set<std::string>{"hello.krl", "run.sh"}));
+
+  // The next run works on the copy as the user left it.
+  WriteFile(work / "hello.krl", "-- changed\n" + example);
+  TmuxSession tmux(command, kRows);
+  ASSERT_TRUE(tmux.WaitForRow(2, " -- changed"));
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+  EXPECT_EQ(ReadFile(work / "hello.krl"), "-- changed\n" + example);
 }
 
 }  // namespace
