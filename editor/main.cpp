@@ -12,7 +12,8 @@
 #endif
 
 int main(int argc, char** argv) {
-  // Ctrl-Break ends the run (code 255) at the next key; the editor has no exit handler.
+  // Ctrl-Break ends the run (code 255) at once, even in a wait for a key; the editor has no
+  // exit handler.
   platform::InstallHaltHandlers(nullptr);
   editor::UseMonochrome(KROLT_MONOCHROME);
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -47,12 +47,16 @@ Input ReadByte(int timeout_ms, uint8_t& byte) {
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     int ready = poll(&fd, 1, timeout_ms);
     if (ready < 0 && errno == EINTR) {
+      PollBreak();   // Ctrl-Break acts now, not when the next key comes
       ScreenSync();  // the terminal may have changed its size
       continue;
     }
     if (ready == 0) return Input::kQuiet;
     ssize_t n = read(STDIN_FILENO, &byte, 1);
-    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EINTR) {
+      PollBreak();
+      continue;
+    }
     if (n < 0 && errno == EAGAIN) return Input::kQuiet;
     return n == 1 ? Input::kByte : Input::kEnd;
   }

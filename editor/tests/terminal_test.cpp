@@ -2,7 +2,7 @@
 // go in with send-keys, and what the terminal shows (capture-pane) is compared with the
 // screen model the program dumps before every key, and with the same keys performed
 // in-process on the console test backend; a file is edited, saved with F2 and the editor
-// left with Alt-X.
+// left with Alt-X; Ctrl-C ends it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -148,6 +148,28 @@ TEST_F(EditorTerminalTest, EditsSavesWithF2AndQuitsWithAltX) {
   krolt::ConfigRecord record = RecordOf(ReadFile(dir / "KROLTCFG.CFG"));
   EXPECT_EQ(krolt::Text(record.command), "QUIT");
   EXPECT_EQ(record.action, 'e');
+}
+
+// Ctrl-C while the editor waits for a key ends it at once with code 255 (no further key is
+// needed), the file untouched and the terminal as it was.
+TEST_F(EditorTerminalTest, CtrlCInTheWaitForAKeyEndsTheEditorAtOnce) {
+  ScratchDir dir;
+  WriteFile(dir / "PROG.KRL", "first\n");
+  WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("PROG.KRL")));
+  const std::filesystem::path dump = dir / "dump";
+  TmuxSession tmux("cd " + dir.path().string() + " && s1=$(stty -g); KROLT_SCREEN_DUMP=" +
+                       dump.string() + " " + ProgramPath("krl_edit").string() +
+                       "; rc=$?; s2=$(stty -g); [ \"$s1\" = \"$s2\" ] && same=yes || same=no; "
+                       "echo rc=$rc same=$same; exec sleep 60",
+                   kScreenRows);
+  ASSERT_TRUE(WaitForScreens(dump, 1)) << tmux.Dump();
+  tmux.SendKeys("x");
+  ASSERT_TRUE(WaitForScreens(dump, 2));
+  tmux.SendKeys("C-c");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=255 same=yes"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "first\n");
+  EXPECT_EQ(DumpedScreens(ReadFile(dump)), 2);
 }
 
 }  // namespace

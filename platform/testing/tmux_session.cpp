@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -76,24 +77,31 @@ std::string TmuxSession::Format(const std::string& format) const {
   return value;
 }
 
-bool TmuxSession::WaitForRow(int row, const std::string& text) const {
+bool TmuxSession::WaitForScreen(
+    const std::function<bool(const std::vector<std::string>& rows)>& ready,
+    const std::string& what) const {
   for (int i = 0; i < kPolls; ++i) {
-    if (Screen()[static_cast<size_t>(row - 1)] == text) return true;
+    if (ready(Screen())) return true;
     std::this_thread::sleep_for(kPollPause);
   }
-  ADD_FAILURE() << "row " << row << " never became [" << text << "], screen:\n" << Dump();
+  ADD_FAILURE() << what << ", screen:\n" << Dump();
   return false;
 }
 
+bool TmuxSession::WaitForRow(int row, const std::string& text) const {
+  return WaitForScreen(
+      [&](const std::vector<std::string>& rows) {
+        return rows[static_cast<size_t>(row - 1)] == text;
+      },
+      "row " + std::to_string(row) + " never became [" + text + "]");
+}
+
 bool TmuxSession::WaitForAnyRow(const std::string& text) const {
-  for (int i = 0; i < kPolls; ++i) {
-    for (const std::string& row : Screen()) {
-      if (row == text) return true;
-    }
-    std::this_thread::sleep_for(kPollPause);
-  }
-  ADD_FAILURE() << "no row became [" << text << "], screen:\n" << Dump();
-  return false;
+  return WaitForScreen(
+      [&](const std::vector<std::string>& rows) {
+        return std::find(rows.begin(), rows.end(), text) != rows.end();
+      },
+      "no row became [" + text + "]");
 }
 
 bool TmuxSession::WaitForRawMode() const {

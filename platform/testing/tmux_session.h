@@ -3,6 +3,7 @@
 // session object goes, and its socket removed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ class TmuxSession {
   std::string Format(const std::string& format) const;
   bool AlternateScreen() const { return Format("#{alternate_on}") == "1"; }
 
-  // Wait at most 10 seconds until row (from 1) of the screen is text, until any row is, or
-  // until the program has put the terminal in raw mode; false (with a test failure) when it
-  // does not happen.
+  // Wait at most 10 seconds until ready holds for the screen's rows, until row (from 1) of the
+  // screen is text, until any row is, or until the program has put the terminal in raw mode;
+  // false (with a test failure) when it does not happen.
+  bool WaitForScreen(const std::function<bool(const std::vector<std::string>& rows)>& ready,
+                     const std::string& what) const;
   bool WaitForRow(int row, const std::string& text) const;
   bool WaitForAnyRow(const std::string& text) const;
   bool WaitForRawMode() const;

@@ -1,0 +1,206 @@
+// The whole environment in a real terminal: krl_env runs from the build's bin folder (its
+// home, where it finds krl_edit and krl_che) in a tmux session on a private server, on a
+// program with an error. The editor opens, F6 checks, the editor comes back at the error with
+// its message, the line is fixed, F6 finds no errors, Enter, Alt-X; then the source, the code
+// file and the configuration record are checked, and the terminal is as it was. The script of
+// "make run" starts the same on the bundled example, in a work directory of its own.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "checker/records.h"
+#include "platform/testing/test_support.h"
+#include "platform/testing/tmux_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ProgramPath;
+using testing_support::ReadFile;
+using testing_support::RunOptions;
+using testing_support::RunProgram;
+using testing_support::ScratchDir;
+using testing_support::SourcePath;
+using testing_support::TmuxSession;
+using testing_support::WriteFile;
+
+constexpr int kRows = 25;
+using Rows = std::vector<std::string>;
+
+const char kWithError[] = "#HELLO\n  $X := 1;\n  $Y := ;\n##\n";
+const char kFixed[] = "#HELLO\n  $X := 1;\n  $Y := 2;\n##\n";
+const char kMessageRow[] = " 323 UNEXPECTED SYMBOL (END OF '<<'-STATEMENT NOT FOUND)";
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Whether the editor's status row names file: the row's text before the line number (which a
+// long name runs under) is the start of the name.
+bool StatusNames(const std::string& row, const fs::path& file) {
+  size_t line = row.find(" Line=");
+  if (line == std::string::npos) return false;
+  std::string shown = row.substr(0, row.find_last_not_of(' ', line) + 1);
+  return std::string(" Workfile= " + file.string()).starts_with(shown) &&
+         shown.size() > std::string(" Workfile= ").size();
+}
+
+// The code file KRLCHECK writes for source, made in a directory of its own.
+std::string CodeFileOf(const std::string& source) {
+  ScratchDir dir;
+  WriteFile(dir / "PROG.KRL", source);
+  RunOptions options;
+  options.cwd = dir.path();
+  EXPECT_EQ(RunProgram(ProgramPath("KRLCHECK"), {"PROG"}, options).exit_code, 0);
+  return ReadFile(dir / "PROG.KOD");
+}
+
+std::set<std::string> NamesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  ScratchDir scripts;
+  ScratchDir work_dir;
+  const fs::path work = fs::canonical(work_dir.path());
+  const std::string home = fs::canonical(ProgramPath("krl_env")).parent_path().string() + "/";
+  WriteFile(work / "PROG.KRL", kWithError);
+  WriteFile(scripts / "run.sh", "cd " + work.string() +
+                                    "\n"
+                                    "s1=$(stty -g); echo MARKER\n" +
+                                    home +
+                                    "krl_env PROG.KRL\n"
+                                    "rc=$?; s2=$(stty -g)\n"
+                                    "[ \"$s1\" = \"$s2\" ] && same=yes || same=no\n"
+                                    "echo \"rc=$rc same=$same\"\n"
+                                    "exec sleep 60\n");
+  TmuxSession tmux("bash " + (scripts / "run.sh").string(), kRows);
+  auto cursor = [&] { return tmux.Format("#{cursor_x},#{cursor_y}"); };
+
+  // The editor on the work file, the cursor on the first character of the text.
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[1] == " #HELLO" && rows[3] == "   $Y := ;" &&
+               StatusNames(rows[23], work / "PROG.KRL");
+      },
+      "the editor never showed the work file"));
+  ASSERT_TRUE(tmux.WaitForRawMode());
+  EXPECT_TRUE(tmux.AlternateScreen());
+  EXPECT_EQ(cursor(), "1,1");
+
+  // F6: the check finds the error, and the editor opens again at it, with its message.
+  tmux.SendKeys("F6");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[22] == kMessageRow && Contains(rows[23], "Line= 3 Col= 9");
+      },
+      "the editor never showed the error"));
+  EXPECT_TRUE(tmux.AlternateScreen());
+  EXPECT_EQ(tmux.Screen()[3], "   $Y := ;");
+  EXPECT_EQ(cursor(), "9,3");  // line 3, column 9 of the text
+  EXPECT_FALSE(fs::exists(work / "PROG.KOD"));
+
+  // The fix: the message goes with the first key.
+  tmux.SendKeys("2");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) { return rows[3] == "   $Y := 2;" && rows[22].empty(); },
+      "the line was never fixed"));
+
+  // F6 again: no errors, and the checker waits for Enter outside the editor's screen.
+  tmux.SendKeys("F6");
+  ASSERT_TRUE(tmux.WaitForAnyRow("No errors found, press ENTER"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  EXPECT_EQ(ReadFile(work / "PROG.KRL"), kFixed);
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[1] == " #HELLO" && rows[3] == "   $Y := 2;" && rows[22].empty() &&
+               tmux.AlternateScreen();
+      },
+      "the editor never came back after the check"));
+
+  // Alt-X: the editor asks to quit and the launcher ends; the terminal is as it was.
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0 same=yes"));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  std::string shown = tmux.Dump();
+  EXPECT_EQ(tmux.Screen()[0], "MARKER");
+  EXPECT_TRUE(Contains(shown, "No errors found, press ENTER"));
+  EXPECT_FALSE(Contains(shown, "Workfile="));
+
+  EXPECT_EQ(ReadFile(work / "PROG.KRL"), kFixed);
+  EXPECT_EQ(ReadFile(work / "PROG.KOD"), CodeFileOf(kFixed));
+  // Nothing else is left: no temporary file of the object memory or of a save.
+  EXPECT_EQ(NamesIn(work),
+            (std::set<std::string>{"KROLT.PCK", "KROLTCFG.CFG", "PROG.KOD", "PROG.KRL"}));
+
+  std::string bytes = ReadFile(work / "KROLTCFG.CFG");
+  krolt::ConfigRecord record;
+  ASSERT_EQ(bytes.size(), sizeof record);
+  std::memcpy(&record, bytes.data(), sizeof record);
+  EXPECT_EQ(std::string(record.signature, sizeof record.signature), krolt::kConfigSignature);
+  EXPECT_EQ(krolt::Text(record.command), "QUIT");
+  EXPECT_EQ(record.action, 'e');
+  EXPECT_EQ(krolt::Text(record.home), home);
+  EXPECT_EQ(record.disk, '@');
+  // The editor came back on the file the checker named, which is the source.
+  EXPECT_EQ(krolt::Text(record.work_file), (work / "PROG.krl").string());
+  EXPECT_EQ(krolt::Text(record.error.message), "");
+  EXPECT_EQ(krolt::Text(record.error.file), (work / "PROG.krl").string());
+  EXPECT_EQ(krolt::Get(record.error.position), 3 * 80 + 9);
+  EXPECT_EQ(krolt::Text(record.run_parameters), "");
+  EXPECT_EQ(krolt::Get(record.debug_level), 2);
+  EXPECT_EQ(krolt::Get(record.memory_size), 999);
+}
+
+// The script runs on a bin folder that is a link to the build's, so that its work directory
+// (beside the bin folder) is a scratch one.
+TEST(Environment, TheExampleScriptWorksOnACopyOfTheExampleInItsOwnDirectory) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  ScratchDir dir;
+  fs::create_directory_symlink(fs::canonical(ProgramPath("krl_env")).parent_path(), dir / "bin");
+  const fs::path work = dir / "example";
+  const std::string example = ReadFile(SourcePath("examples/hello.krl"));
+  const std::string command = "bash " + SourcePath("examples/run.sh").string() + " " +
+                              (dir / "bin").string() + "; echo rc=$?; exec sleep 60";
+  const std::string first_row = " -- hello.krl: a small KROLT program.";
+  {
+    TmuxSession tmux(command, kRows);
+    ASSERT_TRUE(tmux.WaitForScreen(
+        [&](const Rows& rows) {
+          return rows[1] == first_row && StatusNames(rows[23], work / "hello.krl");
+        },
+        "the editor never showed the example"));
+    tmux.SendKeys("F6");
+    ASSERT_TRUE(tmux.WaitForAnyRow("No errors found, press ENTER"));
+    tmux.SendKeys("Enter");
+    ASSERT_TRUE(tmux.WaitForScreen(
+        [&](const Rows& rows) { return rows[1] == first_row && tmux.AlternateScreen(); },
+        "the editor never came back after the check"));
+    tmux.SendKeys("M-x");
+    ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+    EXPECT_EQ(tmux.Screen()[0], "Work directory: " + work.string());
+  }
+  EXPECT_EQ(ReadFile(work / "hello.krl"), example);
+  EXPECT_EQ(ReadFile(work / "hello.KOD"), CodeFileOf(example));
+  EXPECT_EQ(NamesIn(SourcePath("examples")), (std::set<std::string>{"hello.krl", "run.sh"}));
+
+  // The next run works on the copy as the user left it.
+  WriteFile(work / "hello.krl", "-- changed\n" + example);
+  TmuxSession tmux(command, kRows);
+  ASSERT_TRUE(tmux.WaitForRow(2, " -- changed"));
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+  EXPECT_EQ(ReadFile(work / "hello.krl"), "-- changed\n" + example);
+}
+
+}  // namespace
