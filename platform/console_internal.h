@@ -45,6 +45,9 @@ void TerminalSize(int& rows, int& columns);
 bool TerminalResized();
 // Raw input mode on the terminal on standard input; restored at exit and on signals.
 void EnterRawInput();
+// Gives the terminal on standard input its own mode back (line editing, echo, Enter as a line
+// end) for a line read; the next key read takes raw mode again.
+void LeaveRawInput();
 // The alternate screen on the terminal on standard output; left at exit and on signals.
 void EnterAlternateScreen();
 bool AlternateScreenActive();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/console_internal.h"
 #include "platform/cp437.h"
 #include "platform/halt.h"
 
@@ -26,10 +27,12 @@ void StreamFlush() {
 }
 
 // Reads byte by byte, so that no input beyond the line is taken from other readers of
-// standard input.
+// standard input. A terminal that a key read put in raw mode reads the line in its own mode,
+// so that the line is echoed and Enter ends it.
 bool StreamReadLine(std::string& line) {
   PollBreak();
   StreamFlush();
+  console_internal::LeaveRawInput();
   line.clear();
   for (;;) {
     char c;

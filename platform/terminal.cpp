@@ -133,6 +133,12 @@ void EnterRawInput() {
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) terminal_state.raw = 1;
 }
 
+void LeaveRawInput() {
+  if (!terminal_state.raw) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &terminal_state.saved);
+  terminal_state.raw = 0;
+}
+
 void EnterAlternateScreen() {
   if (terminal_state.alternate) return;
   InstallTerminalRestore();

@@ -2,9 +2,11 @@
 //   console_demo boxes   full-screen: a frame of boxes and colours, then two key reads
 //   console_demo stream  line-oriented: progress rows overwritten in place, colours, glyphs
 //   console_demo keys    line-oriented: every key read, as its codes, until the input ends
+//   console_demo keyline line-oriented: one key read, then one line read, both shown
 #include <string>
 #include <string_view>
 
+#include "platform/console_stream.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -83,6 +85,16 @@ int Keys() {
   return 0;
 }
 
+int KeyThenLine() {
+  ScreenWrite("key? ");
+  int ch = ReadKey();
+  ScreenWrite(std::to_string(ch) + "\nline? ");
+  std::string line;
+  StreamReadLine(line);
+  ScreenWrite("line=" + line + "\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +102,6 @@ int main(int argc, char** argv) {
   if (mode == "boxes") return Boxes();
   if (mode == "stream") return Stream();
   if (mode == "keys") return Keys();
+  if (mode == "keyline") return KeyThenLine();
   return 2;
 }
