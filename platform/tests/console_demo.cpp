@@ -3,6 +3,7 @@
 //   console_demo stream  line-oriented: progress rows overwritten in place, colours, glyphs
 //   console_demo keys    line-oriented: every key read, as its codes, until the input ends
 //   console_demo keyline line-oriented: one key read, then one line read, both shown
+//   console_demo colour  line-oriented: coloured text with no line end after it
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,12 @@ int KeyThenLine() {
   return 0;
 }
 
+int ColourAtTheEnd() {
+  SetTextColor(14);
+  ScreenWrite("yellow");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,5 +110,6 @@ int main(int argc, char** argv) {
   if (mode == "stream") return Stream();
   if (mode == "keys") return Keys();
   if (mode == "keyline") return KeyThenLine();
+  if (mode == "colour") return ColourAtTheEnd();
   return 2;
 }

@@ -1,4 +1,5 @@
-// Keys and lines typed on a real terminal (tmux) by a line-oriented program.
+// A line-oriented program on a real terminal (tmux): keys and lines typed, and the terminal's
+// colours at its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +27,19 @@ TEST(TerminalInput, ALineReadAfterAKeyReadIsEchoedAndEndsAtEnter) {
   ASSERT_TRUE(tmux.WaitForRow(3, "line=hello"));
   ASSERT_TRUE(tmux.WaitForRow(4, "rc=0 same=yes"));  // the terminal's modes are given back
   EXPECT_EQ(tmux.Screen()[0], "key? 120");
+}
+
+TEST(TerminalInput, ColoursOfTheLastTextAreResetWhenTheProgramEnds) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  TmuxSession tmux(
+      ProgramPath("console_demo").string() + " colour; echo; echo after; exec sleep 60", 25);
+  ASSERT_TRUE(tmux.WaitForRow(2, "after"));
+  std::string coloured = tmux.Tmux({"capture-pane", "-p", "-e", "-t", "t"});
+  size_t yellow = coloured.find("yellow");
+  size_t after = coloured.find("after");
+  ASSERT_NE(yellow, std::string::npos) << coloured;
+  // The shell's text comes after a change of colour back to the terminal's own.
+  EXPECT_NE(coloured.substr(yellow, after - yellow).find("\x1b["), std::string::npos) << coloured;
 }
 
 }  // namespace
