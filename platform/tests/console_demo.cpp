@@ -4,6 +4,7 @@
 //   console_demo keys    line-oriented: every key read, as its codes, until the input ends
 //   console_demo keyline line-oriented: one key read, then one line read, both shown
 //   console_demo colour  line-oriented: coloured text with no line end after it
+//   console_demo bulk    full-screen: a megabyte of text on standard output
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,12 @@ int ColourAtTheEnd() {
   return 0;
 }
 
+int Bulk() {
+  StartFullScreen();
+  StreamWrite(std::string(1 << 20, 'x'));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +118,6 @@ int main(int argc, char** argv) {
   if (mode == "keys") return Keys();
   if (mode == "keyline") return KeyThenLine();
   if (mode == "colour") return ColourAtTheEnd();
+  if (mode == "bulk") return Bulk();
   return 2;
 }
