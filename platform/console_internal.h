@@ -74,6 +74,10 @@ bool TestTakeKey(bool wait, Key& key);
 // Starts the count of screen dumps afresh.
 void ResetScreenDumps();
 
+// Whether the last byte the keyboard took from piped input was a CR (an Enter key) whose LF
+// is still to come; a line read takes over from there and drops that LF. Forgets it.
+bool TakeCrOfLastKey();
+
 // Put the keyboard, the clock and the speaker back to their start.
 void ResetKeyboard();
 void ResetClock();

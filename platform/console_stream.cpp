@@ -33,11 +33,16 @@ bool StreamReadLine(std::string& line) {
   PollBreak();
   StreamFlush();
   console_internal::LeaveRawInput();
+  bool after_cr = console_internal::TakeCrOfLastKey();
   line.clear();
   for (;;) {
     char c;
     ssize_t n = read(0, &c, 1);
     if (n == 1) {
+      if (after_cr) {
+        after_cr = false;
+        if (c == '\n') continue;  // the end of the CR LF that a key read ended at its CR
+      }
       if (c == '\n') {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;

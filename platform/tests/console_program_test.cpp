@@ -52,6 +52,14 @@ TEST(ConsoleProgram, PipedBytesAreTheKeys) {
   EXPECT_EQ(result.out, "97\n0 72\n13\n13\n27\n196\n");
 }
 
+TEST(ConsoleProgram, ALineReadAfterAnEnterKeyOfCrLfStartsAfterTheLf) {
+  RunOptions options;
+  options.input = "\r\nhello\r\n";
+  auto result = RunProgram(ProgramPath("console_demo"), {"keyline"}, options);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, "key? 13\nline? line=hello\n");
+}
+
 TEST(ConsoleProgram, NoInputMeansNoKey) {
   auto result = RunProgram(ProgramPath("console_demo"), {"keys"});
   EXPECT_EQ(result.exit_code, 0);
