@@ -45,6 +45,9 @@ void TerminalSize(int& rows, int& columns);
 bool TerminalResized();
 // Raw input mode on the terminal on standard input; restored at exit and on signals.
 void EnterRawInput();
+// Gives the terminal on standard input its own mode back (line editing, echo, Enter as a line
+// end) for a line read; the next key read takes raw mode again.
+void LeaveRawInput();
 // The alternate screen on the terminal on standard output; left at exit and on signals.
 void EnterAlternateScreen();
 bool AlternateScreenActive();
@@ -70,6 +73,10 @@ bool TestTakeKey(bool wait, Key& key);
 
 // Starts the count of screen dumps afresh.
 void ResetScreenDumps();
+
+// Whether the last byte the keyboard took from piped input was a CR (an Enter key) whose LF
+// is still to come; a line read takes over from there and drops that LF. Forgets it.
+bool TakeCrOfLastKey();
 
 // Put the keyboard, the clock and the speaker back to their start.
 void ResetKeyboard();

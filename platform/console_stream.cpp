@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/console_internal.h"
 #include "platform/cp437.h"
 #include "platform/halt.h"
 
@@ -26,15 +27,22 @@ void StreamFlush() {
 }
 
 // Reads byte by byte, so that no input beyond the line is taken from other readers of
-// standard input.
+// standard input. A terminal that a key read put in raw mode reads the line in its own mode,
+// so that the line is echoed and Enter ends it.
 bool StreamReadLine(std::string& line) {
   PollBreak();
   StreamFlush();
+  console_internal::LeaveRawInput();
+  bool after_cr = console_internal::TakeCrOfLastKey();
   line.clear();
   for (;;) {
     char c;
     ssize_t n = read(0, &c, 1);
     if (n == 1) {
+      if (after_cr) {
+        after_cr = false;
+        if (c == '\n') continue;  // the end of the CR LF that a key read ended at its CR
+      }
       if (c == '\n') {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;

@@ -164,7 +164,12 @@ size_t DecodeTerminalKey(std::string_view in, bool timed_out, std::vector<Key>& 
     char next = in[1];
     if (next == '[') return DecodeCsi(in, timed_out, keys);
     if (next == 'O') {
-      if (in.size() < 3) return timed_out ? in.size() : 0;
+      if (in.size() < 3) {
+        if (!timed_out) return 0;
+        // Nothing followed: the terminal's Alt with a capital O.
+        keys.push_back(Key{0, AltScan('O')});
+        return 2;
+      }
       AddExtended(FinalKey(in[2]), 1, keys);
       return 3;
     }

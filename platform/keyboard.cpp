@@ -177,6 +177,12 @@ bool KeyInputEnded() {
 
 namespace console_internal {
 
+bool TakeCrOfLastKey() {
+  bool after_cr = State().after_cr;
+  State().after_cr = false;
+  return after_cr;
+}
+
 void ResetKeyboard() {
   State() = KeyboardState{};
 }

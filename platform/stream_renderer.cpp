@@ -7,6 +7,7 @@
 // rewrite of the same row goes back to its start with CR instead, clearing to the end of the
 // row is sent, and colours are sent as escape sequences; off a terminal no escape sequence is
 // ever written.
+#include <cstdlib>
 #include <string>
 
 #include "platform/console_internal.h"
@@ -22,7 +23,8 @@ struct StreamState {
   int sent = 0;                       // cells of that row sent so far
   uint8_t shown = kDefaultAttribute;  // colours the terminal is set to
   bool colours_checked = false;
-  bool colours = false;  // standard output is a terminal
+  bool colours = false;        // standard output is a terminal
+  bool reset_at_exit = false;  // the colours are set back when the program ends
 };
 
 StreamState& State() {
@@ -39,9 +41,19 @@ bool Colours() {
   return s.colours;
 }
 
+// When the program ends, the terminal gets its own colours back, also after coloured text
+// that no line end followed.
+void ResetColoursAtExit() {
+  StreamFlushOutput();
+}
+
 void SetColours(std::string& out, uint8_t attribute) {
   StreamState& s = State();
   if (!Colours() || attribute == s.shown) return;
+  if (!s.reset_at_exit) {
+    s.reset_at_exit = true;
+    std::atexit(ResetColoursAtExit);
+  }
   out += SgrForAttribute(attribute);
   s.shown = attribute;
 }

@@ -68,9 +68,12 @@ void AtExit() {
   PutTerminalBack();
 }
 
+// The calls a handler interrupts go on (a write to standard output would otherwise fail and
+// lose its text); a wait for a key in poll still ends, so a change of size is drawn at once.
 void Catch(int sig, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(sig, &action, nullptr);
 }
@@ -131,6 +134,12 @@ void EnterRawInput() {
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) terminal_state.raw = 1;
+}
+
+void LeaveRawInput() {
+  if (!terminal_state.raw) return;
+  tcsetattr(STDIN_FILENO, TCSANOW, &terminal_state.saved);
+  terminal_state.raw = 0;
 }
 
 void EnterAlternateScreen() {

@@ -2,9 +2,13 @@
 //   console_demo boxes   full-screen: a frame of boxes and colours, then two key reads
 //   console_demo stream  line-oriented: progress rows overwritten in place, colours, glyphs
 //   console_demo keys    line-oriented: every key read, as its codes, until the input ends
+//   console_demo keyline line-oriented: one key read, then one line read, both shown
+//   console_demo colour  line-oriented: coloured text with no line end after it
+//   console_demo bulk    full-screen: a megabyte of text on standard output
 #include <string>
 #include <string_view>
 
+#include "platform/console_stream.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -83,6 +87,28 @@ int Keys() {
   return 0;
 }
 
+int KeyThenLine() {
+  ScreenWrite("key? ");
+  int ch = ReadKey();
+  ScreenWrite(std::to_string(ch) + "\nline? ");
+  std::string line;
+  StreamReadLine(line);
+  ScreenWrite("line=" + line + "\n");
+  return 0;
+}
+
+int ColourAtTheEnd() {
+  SetTextColor(14);
+  ScreenWrite("yellow");
+  return 0;
+}
+
+int Bulk() {
+  StartFullScreen();
+  StreamWrite(std::string(1 << 20, 'x'));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,5 +116,8 @@ int main(int argc, char** argv) {
   if (mode == "boxes") return Boxes();
   if (mode == "stream") return Stream();
   if (mode == "keys") return Keys();
+  if (mode == "keyline") return KeyThenLine();
+  if (mode == "colour") return ColourAtTheEnd();
+  if (mode == "bulk") return Bulk();
   return 2;
 }

@@ -70,6 +70,7 @@ const std::vector<Case> kCases = {
     // Alt with a letter or digit (ESC prefix), Enter, Backspace, control keys.
     {"xterm", "\x1bx", {Ext(45)}},
     {"xterm", "\x1bX", {Ext(45)}},
+    {"xterm", "\x1bO", {Ext(24)}},  // Alt-O with Shift or Caps Lock: no SS3 key follows
     {"xterm",
      "\x1b"
      "f",
