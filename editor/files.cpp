@@ -322,9 +322,10 @@ void WritePicks(const Session& session, std::string_view file) {
 void AddPick(Session& session, const std::string& name) {
   if (name.size() > kPickNameLength) return;
   std::vector<std::string>& picks = session.picks;
-  std::string full = FullName(name);
+  // Two spellings of one file on disk (the checker names PROG.KRL as PROG.krl) are one entry.
+  std::string file = platform::ResolveName(FullName(name)).path;
   for (size_t i = 1; i < picks.size(); ++i)
-    if (FullName(picks[i]) == full) return;
+    if (platform::ResolveName(FullName(picks[i])).path == file) return;
   if (picks.size() >= kPickEntries) picks.erase(picks.begin() + 1);
   picks.push_back(name);
 }

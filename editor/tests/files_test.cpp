@@ -93,6 +93,15 @@ TEST_F(FilesTest, ThePickListDropsTheOldestAndKeepsAKnownNameInItsPlace) {
   EXPECT_EQ(session.picks.back(), "f3.krl");
 }
 
+TEST_F(FilesTest, TwoSpellingsOfAFileOnDiskAreOnePickListEntry) {
+  testing_support::WriteFile(scratch_ / "PROG.KRL", "#M ##\n");
+  Session session;
+  AddPick(session, FullName("PROG.KRL"));
+  AddPick(session, FullName("PROG.krl"));
+  ASSERT_EQ(session.picks.size(), 2u);
+  EXPECT_EQ(session.picks[1], FullName("PROG.KRL"));
+}
+
 TEST_F(FilesTest, ThePickMenuShowsTheNewestFirstAndHighlightsTheOneBefore) {
   Session session;
   for (const char* name : {"A", "B", "C"}) AddPick(session, FullName(name));
