@@ -19,10 +19,11 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 $(SANITIZE_BUILD)/build.ninja:
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DKROLT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DKROLT_SANITIZE=ON -DKROLT_STRICT_FRAMES=ON \
+	  -DCMAKE_BUILD_TYPE=Debug
 
 test-sanitize: $(SANITIZE_BUILD)/build.ninja
-	cmake -S . -B $(SANITIZE_BUILD) > /dev/null
+	cmake -S . -B $(SANITIZE_BUILD) -DKROLT_STRICT_FRAMES=ON > /dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)

@@ -4,9 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#ifdef KROLT_STRICT_FRAMES
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unordered_map>
+#endif
 
-#include "platform/screen.h"
 #include "platform/heap.h"
+#include "platform/screen.h"
 #include "runtime/errors.h"
 
 namespace krolt {
@@ -70,6 +76,63 @@ SFrame* ChooseVictim() {
   return s.hand;
 }
 
+#ifdef KROLT_STRICT_FRAMES
+// The page's bytes of a frame while the frame holds the poison.
+struct Shadow {
+  std::unique_ptr<std::uint8_t[]> bytes = std::make_unique<std::uint8_t[]>(kPageBytes);
+  bool poisoned = false;
+};
+
+// Kept off the platform heap, so that a heap budget grants the same frames, and the run
+// pages the same, as in a normal build.
+std::unordered_map<const SFrame*, Shadow> g_shadows;
+
+const std::uint8_t* PoisonPage() {
+  static const auto page = [] {
+    auto bytes = std::make_unique<std::uint8_t[]>(kPageBytes);
+    std::memset(bytes.get(), kPoisonByte, kPageBytes);
+    return bytes;
+  }();
+  return page.get();
+}
+
+void Poison(SFrame* frame) {
+  Shadow& shadow = g_shadows[frame];
+  if (shadow.poisoned) return;
+  std::memcpy(shadow.bytes.get(), frame->bytes, kPageBytes);
+  std::memcpy(frame->bytes, PoisonPage(), kPageBytes);
+  shadow.poisoned = true;
+}
+
+// Gives a poisoned frame its page's bytes back. A byte that is no longer the poison was
+// written through an address kept across an access: the run stops there.
+void Restore(SFrame* frame) {
+  auto found = g_shadows.find(frame);
+  if (found == g_shadows.end() || !found->second.poisoned) return;
+  if (std::memcmp(frame->bytes, PoisonPage(), kPageBytes) != 0) {
+    std::fprintf(stderr, "strict frames: page %u written through a stale address\n",
+                 unsigned{frame->page});
+    std::abort();
+  }
+  std::memcpy(frame->bytes, found->second.bytes.get(), kPageBytes);
+  found->second.poisoned = false;
+}
+
+void ForgetShadows() {
+  g_shadows.clear();
+}
+
+void MakeCurrent(SFrame* frame) {
+  SStrictMakeCurrent(frame);
+}
+#else
+void Restore(SFrame*) {}
+void ForgetShadows() {}
+void MakeCurrent(SFrame* frame) {
+  g_sspace.current = frame;
+}
+#endif
+
 void EraseTemporary(platform::RecordFile& file) {
   platform::RecordClose(file);
   unlink(file.path.c_str());
@@ -88,13 +151,14 @@ SFrame* SPageIn(std::uint32_t page) {
       s.hand = frame;
       frame->page = static_cast<std::uint8_t>(page);
       s.page_table[page] = frame;
-      s.current = frame;
+      MakeCurrent(frame);
       return frame;
     }
     s.heap_exhausted = true;
     if (s.frames < kMinFrames) FATAL("1013 - Unsufficient core memory");
   }
   SFrame* victim = ChooseVictim();
+  Restore(victim);
   s.page_table[victim->page] = nullptr;
   if (victim->changed) {
     victim->changed = 0;
@@ -108,9 +172,25 @@ SFrame* SPageIn(std::uint32_t page) {
     ReadPage(victim, page);
   }
   s.page_table[page] = victim;
-  s.current = victim;
+  MakeCurrent(victim);
   return victim;
 }
+
+#ifdef KROLT_STRICT_FRAMES
+void SStrictMakeCurrent(SFrame* frame) {
+  SSpace& s = g_sspace;
+  if (frame == s.current) return;
+  Restore(frame);
+  if (s.current != nullptr && s.current != s.pinned) Poison(s.current);
+  s.current = frame;
+}
+
+void SStrictSetPinned(SFrame* frame) {
+  SSpace& s = g_sspace;
+  if (s.pinned != nullptr && s.pinned != frame && s.pinned != s.current) Poison(s.pinned);
+  s.pinned = frame;
+}
+#endif
 
 void SBadPointer() {
   FATAL("1014 - Internal error - wrong Spointer (bad S-code)");
@@ -123,6 +203,7 @@ void SNextAllocationPage() {
 }
 
 void SINIT(char letter) {
+  ForgetShadows();
   g_sspace = SSpace{};
   SSpace& s = g_sspace;
   SFrame* first = NewFrame();
@@ -154,10 +235,12 @@ void SCLOSE() {
     s.hand->next = nullptr;
     while (frame != nullptr) {
       SFrame* next = frame->next;
+      Restore(frame);
       platform::HeapFree(frame, sizeof(SFrame));
       frame = next;
     }
   }
+  ForgetShadows();
   g_sspace = SSpace{};
 }
 

@@ -8,6 +8,11 @@
 // PointWrite: each pages the descriptor's page in and returns its memory address, which is
 // valid only until the next S-space access (that access may reuse the frame). A caller that
 // holds an address across further accesses pins its frame (SPinCurrent) or copies the block.
+//
+// Built with KROLT_STRICT_FRAMES (a test build), every frame but the current and the pinned
+// one holds a poison pattern instead of its page: the page's bytes wait in a shadow copy and
+// come back when the frame becomes current again, is chosen for reuse or S-space closes. An
+// address kept across an access to another page then reads the poison at once.
 #pragma once
 
 #include <cstddef>
@@ -86,10 +91,25 @@ SFrame* SPageIn(std::uint32_t page);
 // memory overflow" past page 255.
 void SNextAllocationPage();
 
+#ifdef KROLT_STRICT_FRAMES
+// The byte that fills a frame that is neither current nor pinned.
+constexpr std::uint8_t kPoisonByte = 0xA5;
+
+// Makes frame current: its page's bytes come back, the frame left (unless pinned) is
+// poisoned.
+void SStrictMakeCurrent(SFrame* frame);
+
+// Pins frame (nullptr: none); the frame no longer pinned is poisoned unless it is current.
+void SStrictSetPinned(SFrame* frame);
+#endif
+
 // The frame of page (paged in when needed), made current.
 inline SFrame* SFrameOf(std::uint32_t page) {
   SFrame* frame = g_sspace.page_table[page];
   if (frame == nullptr) frame = SPageIn(page);
+#ifdef KROLT_STRICT_FRAMES
+  if (frame != g_sspace.current) SStrictMakeCurrent(frame);
+#endif
   g_sspace.current = frame;
   return frame;
 }
@@ -153,9 +173,15 @@ inline void GETS5(A& s, MPD& address) {
 
 // Pins the current frame: it is not reused until SUnpin.
 inline void SPinCurrent() {
+#ifdef KROLT_STRICT_FRAMES
+  SStrictSetPinned(g_sspace.current);
+#endif
   g_sspace.pinned = g_sspace.current;
 }
 inline void SUnpin() {
+#ifdef KROLT_STRICT_FRAMES
+  SStrictSetPinned(nullptr);
+#endif
   g_sspace.pinned = nullptr;
 }
 

@@ -209,6 +209,39 @@ TEST_F(SSpaceTest, ThePinnedFrameAndTheCurrentFrameAreNotReused) {
   EXPECT_EQ(g_sspace.page_table[2], nullptr);
 }
 
+// The strict build poisons every frame but the current and the pinned one: an address kept
+// across an access to another page reads the poison, and a write through it stops the run.
+TEST_F(SSpaceTest, StrictFramesPoisonAnAddressKeptAcrossAnAccessToAnotherPage) {
+#ifndef KROLT_STRICT_FRAMES
+  GTEST_SKIP() << "frames are poisoned only in a build with KROLT_STRICT_FRAMES";
+#else
+  const auto poison = static_cast<std::int32_t>(0x01010101u * kPoisonByte);
+  SINIT('@');
+  std::array<A, 4> numbers = NumbersOnFourPages();
+  MPD kept;
+  POINTR(numbers[0], kept);
+  EXPECT_EQ(kept.SND->VAL, 1000);
+  EXPECT_EQ(ValueOf(numbers[1]), 1001);
+  EXPECT_EQ(kept.SND->VAL, poison);
+  EXPECT_EQ(ValueOf(numbers[0]), 1000);
+  MPD pinned;
+  POINTR(numbers[2], pinned);
+  SPinCurrent();
+  EXPECT_EQ(ValueOf(numbers[3]), 1003);
+  EXPECT_EQ(pinned.SND->VAL, 1002);
+  SUnpin();
+  EXPECT_EQ(pinned.SND->VAL, poison);
+  EXPECT_DEATH(
+      {
+        POINTS(numbers[1], kept);
+        EXPECT_EQ(ValueOf(numbers[2]), 1002);
+        kept.SND->VAL = 1;
+        ValueOf(numbers[1]);
+      },
+      "strict frames: page 1 written through a stale address");
+#endif
+}
+
 TEST_F(SSpaceTest, TheAdditionalDiskTakesTheLowPagesUncounted) {
   platform::SetDriveFreeBytesForTesting('D', 2 * kPageBytes + 100);
   AllowFrames(3);
