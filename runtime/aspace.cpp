@@ -75,21 +75,12 @@ std::uint8_t* SlotOfPage(std::uint32_t page) {
   return slot;
 }
 
-// Looks for the text in page; appends it when it is not there and fits. Returns the
-// entry's position, or 0 when the text is neither there nor fits.
-std::uint32_t FindOrAppend(std::uint8_t* page, const std::uint8_t* text, std::uint32_t length) {
+// Appends the text to page when it fits. Returns the entry's position, or 0 when it does
+// not fit.
+std::uint32_t Append(std::uint8_t* page, const std::uint8_t* text, std::uint32_t length) {
   std::uint32_t fill = std::min(Fill(page), kAEntryBytes);
-  std::uint32_t position = 1;
-  while (position <= fill) {
-    std::uint32_t entry_length = page[position + 3];
-    if (entry_length == length && position + length <= fill &&
-        std::memcmp(page + position + 4, text, length) == 0) {
-      return position;
-    }
-    position += entry_length + 1;
-  }
   if (length >= kAEntryBytes - fill) return 0;
-  position = fill + 1;
+  std::uint32_t position = fill + 1;
   page[position + 3] = static_cast<std::uint8_t>(length);
   std::memcpy(page + position + 4, text, length);
   SetFill(page, position + length);
@@ -129,12 +120,24 @@ void PUTATM(const char* chars, int length, A& value) {
     for (std::uint32_t i = 0; i < n; ++i) value |= static_cast<A>(text[i]) << (8 * i);
     return;
   }
+  // The text is stored once, on the first page of its walk that had room for it: the walk
+  // (home page, then 16, 17, ...) brings the same pages into the cache as a search of each
+  // page would, and stops on the page that holds the text or has room for it.
+  std::string key(chars, n);
+  auto stored = g_aspace.interned.find(key);
   std::uint32_t home = (text[0] & 7u) + (n > 9 ? 8u : 0u);
   for (std::uint32_t page = home;; page = page == home ? kResidentAPages : page + 1) {
     if (page >= kAPages) FATAL("1008 - Atomic memory overflow");
-    std::uint32_t position = FindOrAppend(SlotOfPage(page), text, n);
+    std::uint8_t* slot = SlotOfPage(page);
+    if (stored != g_aspace.interned.end()) {
+      if (APage(stored->second) != page) continue;
+      value = stored->second;
+      return;
+    }
+    std::uint32_t position = Append(slot, text, n);
     if (position != 0) {
       value = MakeInterned(page, position);
+      g_aspace.interned.emplace(std::move(key), value);
       return;
     }
   }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/files.h"
 #include "runtime/object.h"
@@ -35,6 +36,9 @@ struct ASpace {
   std::uint32_t reads = 0;    // page reads from the file
   std::uint32_t writes = 0;   // page writes to the file
   std::uint32_t highest = 0;  // highest (page - 16) brought into a slot as a new page
+  // Every interned text with its A-value, kept beside the pages as entries are appended, so
+  // that a lookup need not compare the text with every entry of the pages it passes.
+  std::unordered_map<std::string, A> interned;
 };
 
 extern ASpace g_aspace;

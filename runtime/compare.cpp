@@ -47,9 +47,11 @@ bool IsEmptyCollection(A object) {
   return false;
 }
 
-bool Equal(int pass_on, A x, A y, int depth);
+inline bool Equal(int pass_on, A x, A y, int depth);
 
-bool EqualLists(int pass_on, A x, A y, std::int32_t count, int depth) {
+// The walks of lists and trees stay out of line, so that Equal, which they call for every
+// element, is compiled into them.
+[[gnu::noinline]] bool EqualLists(int pass_on, A x, A y, std::int32_t count, int depth) {
   ListWalk walk_x(x);
   ListWalk walk_y(y);
   for (std::int32_t i = 0; i < count; ++i) {
@@ -60,7 +62,7 @@ bool EqualLists(int pass_on, A x, A y, std::int32_t count, int depth) {
   return true;
 }
 
-bool EqualTrees(int pass_on, A x, A y, int depth) {
+[[gnu::noinline]] bool EqualTrees(int pass_on, A x, A y, int depth) {
   for (A block = x; block != A_NULL;) {
     TreeBlockCopy copy = CopyTreeBlock(block);
     for (int i = 0; i < copy.arcnum; ++i) {
@@ -73,7 +75,7 @@ bool EqualTrees(int pass_on, A x, A y, int depth) {
   return true;
 }
 
-bool Equal(int pass_on, A x, A y, int depth) {
+[[gnu::always_inline]] inline bool Equal(int pass_on, A x, A y, int depth) {
   if (x == A_NULL) return y == A_NULL || IsEmptyCollection(y);
   if (y == A_NULL) return IsEmptyCollection(x);
   if (!IsSAddress(x) || !IsSAddress(y)) return false;

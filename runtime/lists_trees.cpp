@@ -69,11 +69,6 @@ void SetOnFirstArc(A block, PTR& cursor) {
 
 }  // namespace
 
-int TypeOf(A object) {
-  if (!IsSAddress(object)) return 0;
-  return Read(object).SA[0];
-}
-
 void MKATOM(A value, int type, A& rez) {
   if (value == A_NULL) {
     rez = A_NULL;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/object.h"
+#include "runtime/sspace.h"
 
 namespace krolt {
 
@@ -33,7 +34,12 @@ inline A& PackedElement(PTR& cursor, int i) {
 
 // The DTYPE of an object; 0 ("no type") for NULL and for every value that is not an
 // S-address (raw values, A-values), which is never dereferenced.
-int TypeOf(A object);
+inline int TypeOf(A object) {
+  if (!IsSAddress(object)) return 0;
+  MPD address;
+  POINTR(object, address);
+  return address.SA[0];
+}
 
 // True for the atom descriptor types whose text counts as an atom's text in comparisons,
 // IMPLODE and friends (ATOM, IDATOM, KEYWORD, TATOM).

@@ -102,9 +102,22 @@ TEST_F(ASpaceTest, OverflowPagesPassThroughTheCacheAndItsFile) {
   EXPECT_EQ(AStats(), (Stats{1, 2, 16}));
   EXPECT_EQ(AtomText(first_on_32), NineCharacterText(n));
   EXPECT_EQ(AtomText(MakeInterned(17, 11)), NineCharacterText(205));
+  // A text of page 31: the walk brings pages 17 to 31 in again, each reusing the slot of
+  // the page after it (written back), and finds the text where it was first stored.
+  EXPECT_EQ(PutAtom(NineCharacterText(16 * 102 + 7)), MakeInterned(31, 71));
+  EXPECT_EQ(AStats(), (Stats{16, 17, 16}));
   ACLOSE();
   EXPECT_FALSE(fs::exists(kAFile));
   AINIT();
+}
+
+TEST_F(ASpaceTest, AReopenedAtomSpaceStoresEveryTextAnew) {
+  for (int i = 0; i <= 102; ++i) PutAtom(NineCharacterText(i));
+  ACLOSE();
+  AINIT();
+  EXPECT_EQ(PutAtom(NineCharacterText(102)), MakeInterned(1, 1));
+  EXPECT_EQ(FillOf(1), 10u);
+  EXPECT_EQ(PutAtom(NineCharacterText(0)), MakeInterned(1, 11));
 }
 
 TEST_F(ASpaceTest, ReadsOutsideTheStoredTextsGiveTheEmptyText) {
