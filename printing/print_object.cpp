@@ -41,6 +41,7 @@ struct Printer {
   int StructureWidth(A x, const ObjectHead& head);
   bool Fits(A x) { return Width(x) < 80 - indent; }
   void Layout(A x, bool in_line);
+  void Open(const ObjectHead& head, bool in_line);
   void List(A x, const ObjectHead& head, bool in_line);
   void Tree(A x, const ObjectHead& head, bool in_line);
   void BreakTest(const krolt::PTR& cursor, bool in_line);
@@ -161,7 +162,9 @@ void Printer::Layout(A x, bool in_line) {
   }
 }
 
-void Printer::List(A x, const ObjectHead& head, bool in_line) {
+// The start of a list or tree: its own line unless in line, one level deeper, and its name
+// with "::" when it has one.
+void Printer::Open(const ObjectHead& head, bool in_line) {
   if (!in_line) LineEnd();
   Enter();
   if (!in_line) Blanks(indent);
@@ -173,6 +176,10 @@ void Printer::List(A x, const ObjectHead& head, bool in_line) {
       Blanks(indent);
     }
   }
+}
+
+void Printer::List(A x, const ObjectHead& head, bool in_line) {
+  Open(head, in_line);
   Put("(.");
   column += 4;
   if (CutOff()) {
@@ -220,17 +227,7 @@ void Printer::BreakTest(const krolt::PTR& cursor, bool in_line) {
 }
 
 void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
-  if (!in_line) LineEnd();
-  Enter();
-  if (!in_line) Blanks(indent);
-  if (head.name != 0) {
-    Layout(head.name, in_line);
-    Put("::");
-    if (!in_line) {
-      LineEnd();
-      Blanks(indent);
-    }
-  }
+  Open(head, in_line);
   if (CutOff()) {
     Put("<. .. .>");
     LineEnd();
