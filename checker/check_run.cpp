@@ -6,6 +6,7 @@
 
 #include "checker/compile.h"
 #include "checker/scanner.h"
+#include "platform/files.h"
 #include "runtime/aspace.h"
 #include "runtime/object_file.h"
 #include "runtime/sspace.h"
@@ -40,9 +41,14 @@ std::string FitProgramName(std::string_view name) {
   std::error_code ec;
   std::filesystem::path cwd = std::filesystem::current_path(ec);
   if (ec) return {};
-  std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(name), ec);
+  // The source's directory as the file system finds it (links and ".." followed), so that
+  // the shorter name names the same file; ".." taken as text could lead elsewhere.
+  std::filesystem::path source = platform::ResolveName(std::string(name) + ".krl").path;
+  std::filesystem::path directory =
+      std::filesystem::canonical(std::filesystem::absolute(source, ec).parent_path(), ec);
   if (ec) return {};
-  std::string relative = path.lexically_normal().lexically_proximate(cwd).string();
+  std::string relative = (directory / source.filename()).lexically_proximate(cwd).string();
+  relative.resize(relative.size() - kExtensionLength);
   return relative.size() + kExtensionLength <= kFieldLength ? relative : std::string();
 }
 

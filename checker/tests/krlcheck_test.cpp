@@ -234,4 +234,23 @@ TEST_F(KrlcheckTest, LongNamesAreRefusedOrMadeRelative) {
   EXPECT_EQ(ReadFile(deep / "p.KOD"), KodOfEmptyMainRule("M", 81));
 }
 
+// A long name made relative still names the file that the system finds: a ".." after a
+// link leads out of the link's target, not back to where the link stands.
+TEST_F(KrlcheckTest, ALongNameMadeRelativeNamesTheSameFile) {
+  fs::path deep = dir_ / std::string(70, 'd');
+  fs::create_directories(deep / "target/inner");
+  fs::create_directory_symlink("target/inner", deep / "link");
+  WriteFile(deep / "target/p.krl", "#M ##\n");
+  const std::string beside_the_link = "#M\n  )\n##\n";
+  WriteFile(deep / "p.krl", beside_the_link);
+  std::string absolute = (fs::canonical(deep) / "link/../p").string();
+  ASSERT_GT(absolute.size() + 4, 80u);
+  RunResult run = Check({absolute}, deep);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, kBanner + "target/p.krl\nRule 1:  #M\n" + kSaving + "No errors found\n");
+  EXPECT_EQ(ReadFile(deep / "target/p.KOD"), KodOfEmptyMainRule("M", 81));
+  EXPECT_EQ(ReadFile(deep / "p.krl"), beside_the_link);
+  EXPECT_FALSE(fs::exists(deep / "p.KOD"));
+}
+
 }  // namespace
