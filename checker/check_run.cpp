@@ -1,7 +1,6 @@
 // The shared check: object memory, scan, compile, SAVE of the code list.
 #include "checker/check_run.h"
 
-#include <filesystem>
 #include <string>
 
 #include "checker/compile.h"
@@ -38,16 +37,8 @@ std::string FitProgramName(std::string_view name) {
   constexpr std::size_t kFieldLength = 80;
   constexpr std::size_t kExtensionLength = 4;
   if (name.size() + kExtensionLength <= kFieldLength) return std::string(name);
-  std::error_code ec;
-  std::filesystem::path cwd = std::filesystem::current_path(ec);
-  if (ec) return {};
-  // The source's directory as the file system finds it (links and ".." followed), so that
-  // the shorter name names the same file; ".." taken as text could lead elsewhere.
-  std::filesystem::path source = platform::ResolveName(std::string(name) + ".krl").path;
-  std::filesystem::path directory =
-      std::filesystem::canonical(std::filesystem::absolute(source, ec).parent_path(), ec);
-  if (ec) return {};
-  std::string relative = (directory / source.filename()).lexically_proximate(cwd).string();
+  std::string relative = platform::RelativeName(std::string(name) + ".krl");
+  if (relative.empty()) return {};
   relative.resize(relative.size() - kExtensionLength);
   return relative.size() + kExtensionLength <= kFieldLength ? relative : std::string();
 }

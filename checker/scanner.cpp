@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "platform/files.h"
@@ -236,11 +235,7 @@ void ShowSourceFile(std::string_view name) {
 // the file's path relative to the current directory when that fits; empty when neither does.
 std::string FittedName(std::string_view name) {
   if (name.size() <= kStoredNameMax) return std::string(name);
-  std::error_code ec;
-  std::filesystem::path cwd = std::filesystem::current_path(ec);
-  if (ec) return {};
-  std::filesystem::path path = std::filesystem::absolute(platform::ResolveName(name).path, ec);
-  std::string relative = path.lexically_normal().lexically_proximate(cwd).string();
+  std::string relative = platform::RelativeName(name);
   return relative.size() <= kStoredNameMax ? relative : std::string();
 }
 

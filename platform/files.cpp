@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -231,6 +233,17 @@ std::string CurrentDirectory() {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return ".";
   return buffer;
+}
+
+std::string RelativeName(std::string_view name) {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::absolute(ResolveName(name).path, error);
+  if (error) return {};
+  std::filesystem::path directory = std::filesystem::canonical(path.parent_path(), error);
+  if (error) return {};
+  std::filesystem::path current = std::filesystem::canonical(CurrentDirectory(), error);
+  if (error) return {};
+  return (directory / path.filename()).lexically_proximate(current).string();
 }
 
 std::string HomeDirectory() {
