@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editor/console.h"
+#include "platform/keyboard.h"
 
 namespace editor {
 
@@ -17,9 +18,12 @@ constexpr uint8_t kKeyEnter = 13;
 constexpr uint8_t kKeyEsc = 27;
 constexpr uint8_t kCtrlB = 2, kCtrlF = 6, kCtrlP = 16, kCtrlS = 19, kCtrlY = 25;
 constexpr uint8_t kOrdinaryScan = 32;
-constexpr uint8_t kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanKeypad5 = 76,
-                  kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82,
-                  kScanDel = 83;
+constexpr uint8_t kScanHome = platform::scan::kHome, kScanUp = platform::scan::kUp,
+                  kScanPgUp = platform::scan::kPgUp, kScanLeft = platform::scan::kLeft,
+                  kScanKeypad5 = platform::scan::kCenter, kScanRight = platform::scan::kRight,
+                  kScanEnd = platform::scan::kEnd, kScanDown = platform::scan::kDown,
+                  kScanPgDn = platform::scan::kPgDn, kScanIns = platform::scan::kIns,
+                  kScanDel = platform::scan::kDel;
 
 // Thrown to end the program with an exit code (ESC during a script wait, no keyboard left,
 // a key script that cannot be opened or read); message, when not empty, tells the user why.
