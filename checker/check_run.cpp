@@ -21,14 +21,15 @@ void CloseObjectMemory() {
   ACLOSE();
 }
 
-bool CheckProgram(std::string_view name, char mode, ErrorRecord& error) {
+bool CheckProgram(std::string_view name, Action mode, ErrorRecord& error) {
   std::string program(name);
   A tokens = A_NULL;
   Scan(program + ".krl", tokens, false, error);
   if (Text(error.message).empty()) {
     A code = A_NULL;
     Compile(tokens, code, mode, program, error);
-    if (Text(error.message).empty() && mode != 'b') SAVFL2(program + ".KOD", code);
+    if (Text(error.message).empty() && mode != Action::kCompileBatch)
+      SAVFL2(program + ".KOD", code);
   }
   return Text(error.message).empty();
 }

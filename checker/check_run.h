@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "checker/records.h"
+#include "config/records.h"
 
 namespace krolt {
 
@@ -18,11 +18,11 @@ void OpenObjectMemory(char disk);
 void CloseObjectMemory();
 
 // Checks the program name (without extension): scans name.krl with its include files and,
-// when that finds no lexical error, compiles it in mode ('b' batch, any other letter
+// when that finds no lexical error, compiles it in mode (a batch compile, any other action
 // check-and-save). A correct program in check-and-save mode is saved to name.KOD. The caller
 // clears error.message first; afterwards a non-empty message is the first error. True when
 // the program is correct. The object memory must be open.
-bool CheckProgram(std::string_view name, char mode, ErrorRecord& error);
+bool CheckProgram(std::string_view name, Action mode, ErrorRecord& error);
 
 // The program name to use for name when name + ".krl" fits the 80 characters of a stored
 // file name: name itself, else its path relative to the current directory; empty when

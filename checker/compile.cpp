@@ -175,7 +175,7 @@ std::string AbsoluteName(std::string_view name) {
   return directory + std::string(name);
 }
 
-void Compile(A tokens, A& code, char mode, std::string_view name, ErrorRecord& error) {
+void Compile(A tokens, A& code, Action mode, std::string_view name, ErrorRecord& error) {
   parser = ParserState{};
   parser.main_file = std::string(name) + ".krl";
   SetText(parser.error.message, "");
@@ -183,7 +183,7 @@ void Compile(A tokens, A& code, char mode, std::string_view name, ErrorRecord& e
   Set(parser.error.position, 0);
   BuildTables();
   Driver driver;
-  driver.batch = mode == 'b';
+  driver.batch = mode == Action::kCompileBatch;
   if (driver.batch && !(OneBatchWord(name) && OneBatchWord(platform::HomeDirectory()))) {
     SetText(error.message, kBatchNameUnsafe);
     SetText(error.file, parser.main_file);

@@ -7,17 +7,18 @@
 #include <string>
 #include <string_view>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "runtime/object.h"
 
 namespace krolt {
 
 // Parses the token list of the program name (given without extension; up to 80
-// characters) into code. Mode 'b' is batch mode, any other letter check-and-save mode.
+// characters) into code. Mode Action::kCompileBatch is batch mode, any other action check-and-save
+// mode.
 // code receives the code list head, also after an error. The caller's error record is
 // changed only when the program holds an error: then it receives the message, the file
 // that holds the error and the position.
-void Compile(A tokens, A& code, char mode, std::string_view name, ErrorRecord& error);
+void Compile(A tokens, A& code, Action mode, std::string_view name, ErrorRecord& error);
 
 // name made absolute against the current directory (a name that begins with "/", "\" or
 // a drive letter is absolute already).

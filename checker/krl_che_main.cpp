@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "checker/check_run.h"
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/console_stream.h"
 #include "platform/screen.h"
 #include "runtime/errors.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 
 int main() {
   krolt::MEMINIT();
@@ -24,8 +24,8 @@ int main() {
 
   krolt::OpenObjectMemory(record.disk);
   if (krolt::CheckProgram(name, record.action, record.error)) {
-    if (record.action == 'b') {
-      krolt::SetText(record.command, "TOL");
+    if (record.action == krolt::Action::kCompileBatch) {
+      krolt::SetText(record.command, krolt::kCompileCommand);
     } else {
       krolt::ShowMemoryStatistics();
       platform::ScreenWriteLine("No errors found, press ENTER");

@@ -9,7 +9,7 @@
 #include "checker/annotate.h"
 #include "checker/check_run.h"
 #include "checker/compile.h"
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/console_stream.h"
 #include "platform/files.h"
 #include "platform/halt.h"
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     ShowUsage();
     return 0;
   }
-  char mode = argc > 2 && argv[2][0] != '\0' ? 'b' : 'c';
+  krolt::Action mode =
+      argc > 2 && argv[2][0] != '\0' ? krolt::Action::kCompileBatch : krolt::Action::kCheck;
   platform::ScreenWrite("Krolt Checker/Compiler V.2.46 (1994)  ");
   std::string name = krolt::FitProgramName(given);
   std::string source = name + ".krl";

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/halt.h"
 #include "runtime/aspace.h"
 #include "runtime/lists_trees.h"

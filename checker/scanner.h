@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object.h"
 

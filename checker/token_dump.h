@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "runtime/object.h"
 
 namespace krolt {

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "checker/records.h"
 #include "checker/scanner.h"
+#include "config/records.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
-#include "runtime/frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object_file.h"
+#include "runtime/program_frame.h"
 
 namespace krolt {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/keys.h"
 #include "editor/menus.h"
-#include "editor/screen.h"
 
 namespace editor {
 namespace {

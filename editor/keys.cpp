@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/screen.h"
+#include "editor/colours_boxes.h"
 #include "platform/files.h"
 #include "platform/screen_dump.h"
 

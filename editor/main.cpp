@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/screen.h"
-#include "editor/shell.h"
+#include "editor/colours_boxes.h"
+#include "editor/main_loop.h"
 #include "platform/halt.h"
 
 #ifndef KROLT_MONOCHROME

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/keys.h"
-#include "editor/screen.h"
 
 namespace editor {
 namespace {

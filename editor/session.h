@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "editor/buffer.h"
 
 namespace editor {
@@ -18,9 +18,9 @@ inline constexpr const char* kLoadPick = " --- load --- ";
 
 struct Session {
   Text text;
-  std::string current_name;                   // a full name, or "Noname.krl"
-  std::vector<std::string> picks{kLoadPick};  // the load item, then names, the oldest first
-  char action = 'e';                          // the action letter handed over
+  std::string current_name;                     // a full name, or "Noname.krl"
+  std::vector<std::string> picks{kLoadPick};    // the load item, then names, the oldest first
+  krolt::Action action = krolt::Action::kQuit;  // the action handed over
   krolt::ConfigRecord record{};
 };
 

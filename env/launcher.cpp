@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/console_stream.h"
 #include "platform/files.h"
 #include "platform/halt.h"
@@ -106,8 +106,7 @@ std::optional<std::string> FitName(const std::string& name, std::size_t limit,
 // lines of the compile batch, so it must stay one word there.
 std::string HomeDir() {
   std::string home = platform::HomeDirectory();
-  std::optional<std::string> fitted =
-      FitName(home, sizeof(krolt::ConfigRecord::home.text), /*one_word=*/true);
+  std::optional<std::string> fitted = FitName(home, krolt::kHomeLength, /*one_word=*/true);
   if (!fitted) ConfigurationFatalError(home + "krl_edit");
   return *fitted;
 }
@@ -119,15 +118,15 @@ krolt::ConfigRecord PrepareRecord(const std::string& work_file, char disk, const
   if (platform::FileExists(krolt::kConfigFileName)) {
     krolt::CfgRead(record);
   } else {
-    krolt::Set(record.debug_level, 2);
+    krolt::Set(record.debug_level, krolt::kDebugPrintOnly);
   }
   record.disk = disk;
   krolt::SetText(record.command, "");
   krolt::SetText(record.home, home);
-  std::copy(krolt::kConfigSignature.begin(), krolt::kConfigSignature.end(), record.signature);
+  krolt::SetSignature(record);
   krolt::SetText(record.work_file, work_file);
   krolt::Set(record.memory_size, memory_size);
-  record.action = 'f';
+  record.action = krolt::Action::kLauncherStart;
   krolt::SetText(record.error.message, "");
   krolt::SetText(record.error.file, "");
   return record;
@@ -193,25 +192,25 @@ int RunLauncher(const std::vector<std::string>& args) {
   std::int32_t memory_size = kDefaultMemorySize;
   MemOpt(text, memory_size);
   char disk = DiskOpt(text);
-  std::optional<std::string> work_file = FitName(text, sizeof(krolt::ConfigRecord::work_file.text));
+  std::optional<std::string> work_file = FitName(text, krolt::kWorkFileLength);
   if (!work_file) ConfigurationFatalError(text);
   krolt::CfgWrite(PrepareRecord(*work_file, disk, home, memory_size));
 
   for (;;) {
     RunEditor(home);
     std::string command = ReadCommand();
-    if (command == "QUIT") break;
+    if (command == krolt::kQuitCommand) break;
     if (!command.empty()) {
       RunCmd(command);
     } else {
       DosErrCheck(platform::RunShell());
     }
     command = ReadCommand();
-    if (command == "TOL") {
+    if (command == krolt::kCompileCommand) {
       DosErrCheck(platform::RunBatch("tol.bat", {}));
       break;
     }
-    if (command == "QUIT") break;
+    if (command == krolt::kQuitCommand) break;
   }
   return 0;
 }

@@ -5,7 +5,7 @@
 
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
 

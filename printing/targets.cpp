@@ -4,7 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 
 namespace printing {
 

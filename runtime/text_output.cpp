@@ -13,7 +13,7 @@
 #include "runtime/aspace.h"
 #include "runtime/blocks.h"
 #include "runtime/errors.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
 

@@ -51,7 +51,7 @@ class CheckDirectory {
   }
 
   // Scans name.krl and compiles it in mode.
-  CheckOutcome Check(const std::string& name, char mode = 'c') {
+  CheckOutcome Check(const std::string& name, krolt::Action mode = krolt::Action::kCheck) {
     krolt::ErrorRecord error{};
     krolt::SetText(error.file, kUntouchedFile);
     krolt::Set(error.position, kUntouchedPosition);
@@ -73,7 +73,7 @@ class CheckDirectory {
 };
 
 // Checks the program text of main.krl (and any further files) in a fresh directory.
-inline CheckOutcome CheckSources(const std::map<std::string, std::string>& files, char mode = 'c') {
+inline CheckOutcome CheckSources(const std::map<std::string, std::string>& files, krolt::Action mode = krolt::Action::kCheck) {
   CheckDirectory dir;
   for (const auto& [name, text] : files) dir.Write(name, text);
   return dir.Check("main", mode);

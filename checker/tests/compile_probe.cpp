@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   krolt::Scan(name + ".krl", tokens, false, error);
   if (krolt::Text(error.message).empty()) {
     krolt::A code = 0;
-    krolt::Compile(tokens, code, argv[2][0], name, error);
+    krolt::Compile(tokens, code, static_cast<krolt::Action>(argv[2][0]), name, error);
   }
   platform::TextOutput report;
   if (platform::TextCreate(report, "ERROR.TXT") != 0) return 3;

@@ -7,8 +7,8 @@
 #include <regex>
 #include <string>
 
-#include "checker/records.h"
 #include "checker/tests/check_fixtures.h"
+#include "config/records.h"
 #include "platform/testing/test_support.h"
 #include "runtime/aspace.h"
 #include "runtime/sspace.h"
@@ -27,7 +27,7 @@ const std::string kSaving = "... saving code ..." + std::string(33, ' ') + "\n";
 
 // A record whose every byte is set, so that a byte changed by mistake shows: a pattern under
 // the fields, the old error of an earlier check, and the work file and action given.
-ConfigRecord Fixture(const std::string& work_file, char action) {
+ConfigRecord Fixture(const std::string& work_file, krolt::Action action) {
   ConfigRecord record;
   auto* bytes = reinterpret_cast<unsigned char*>(&record);
   for (std::size_t i = 0; i < sizeof record; ++i)
@@ -72,7 +72,7 @@ class KrlCheTest : public ::testing::Test {
 TEST_F(KrlCheTest, AnErrorFillsMessageFileAndPosition) {
   WriteFile(dir_ / "main.krl", "#M ##\n%INCLUDE inc.krl\n");
   WriteFile(dir_ / "inc.krl", "#R\n  $X ) ##\n");
-  ConfigRecord fixture = Fixture("main.KRL", 'c');
+  ConfigRecord fixture = Fixture("main.KRL", krolt::Action::kCheck);
   RunResult run = RunChecker(fixture);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "      SOURCE  FILE  =inc.krlRule 1:  #M\nRule 2:  #R");
@@ -95,13 +95,13 @@ TEST_F(KrlCheTest, AnErrorFillsMessageFileAndPosition) {
 
 TEST_F(KrlCheTest, ACorrectCheckInBatchModeSetsTolWithoutAWait) {
   WriteFile(dir_ / "prog.krl", "--:old\n#M ##\n");
-  ConfigRecord fixture = Fixture("prog.KRL", 'b');
+  ConfigRecord fixture = Fixture("prog.KRL", krolt::Action::kCompileBatch);
   RunResult run = RunChecker(fixture);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "Makes batch file TOL.BAT\nRule 1:  #M");
   ConfigRecord expected = fixture;
   krolt::SetText(expected.error.message, "");
-  krolt::SetText(expected.command, "TOL");
+  krolt::SetText(expected.command, krolt::kCompileCommand);
   EXPECT_EQ(Bytes(Result()), Bytes(expected));
   EXPECT_EQ(ReadFile(dir_ / "KRLCOMP.TMP"), "prog\n");
   EXPECT_EQ(ReadFile(dir_ / "prog.krl"), "--:old\n#M ##\n");
@@ -111,7 +111,7 @@ TEST_F(KrlCheTest, ACorrectCheckInBatchModeSetsTolWithoutAWait) {
 
 TEST_F(KrlCheTest, ACorrectCheckSavesTheCodeAndWaitsForEnter) {
   WriteFile(dir_ / "prog.krl", "#M ##\n");
-  ConfigRecord fixture = Fixture("prog.KRL", 'c');
+  ConfigRecord fixture = Fixture("prog.KRL", krolt::Action::kCheck);
   RunResult run = RunChecker(fixture);  // the wait ends at the end of input
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, "Rule 1:  #M\n" + kSaving + "No errors found, press ENTER\n");
@@ -135,7 +135,8 @@ TEST_F(KrlCheTest, StatisticsAppearWhenTheMemoryPaged) {
   // The atom buffer and three page frames.
   const std::string three_frames =
       std::to_string(krolt::kABufferBytes + krolt::kMinFrames * krolt::kFrameHeapBytes);
-  RunResult run = RunChecker(Fixture("big.KRL", 'c'), {{"KROLT_HEAP", three_frames}});
+  RunResult run =
+      RunChecker(Fixture("big.KRL", krolt::Action::kCheck), {{"KROLT_HEAP", three_frames}});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_TRUE(std::regex_match(run.out, std::regex("Rule 1:  #BIG\n" + kSaving +
                                                    "S-Space:[1-9][0-9]* reads [1-9][0-9]* writes "
@@ -147,7 +148,7 @@ TEST_F(KrlCheTest, StatisticsAppearWhenTheMemoryPaged) {
 
   // With the additional disk the same code is saved and its temporary file goes too.
   fs::create_directory(dir_ / "drive_c");
-  ConfigRecord on_disk = Fixture("big.KRL", 'c');
+  ConfigRecord on_disk = Fixture("big.KRL", krolt::Action::kCheck);
   on_disk.disk = 'C';
   run = RunChecker(on_disk,
                    {{"KROLT_HEAP", three_frames}, {"KROLT_DRIVE_C", (dir_ / "drive_c").string()}});
@@ -156,7 +157,7 @@ TEST_F(KrlCheTest, StatisticsAppearWhenTheMemoryPaged) {
   EXPECT_TRUE(Entries(dir_ / "drive_c").empty());
 
   // With memory enough nothing pages and no statistics are shown.
-  run = RunChecker(Fixture("big.KRL", 'c'));
+  run = RunChecker(Fixture("big.KRL", krolt::Action::kCheck));
   EXPECT_EQ(run.out, "Rule 1:  #BIG\n" + kSaving + "No errors found, press ENTER\n");
   EXPECT_EQ(ReadFile(dir_ / "big.KOD"), paged_kod);
 }

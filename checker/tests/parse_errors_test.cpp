@@ -245,7 +245,7 @@ TEST(ParseErrors, RealNumberIsNoIterationDelimiter) {
       if (address.SA[0] == krolt::ATOM) address.SA[0] = krolt::FATOM;
     }
     krolt::A code = 0;
-    krolt::Compile(tokens, code, 'c', "main", error);
+    krolt::Compile(tokens, code, krolt::Action::kCheck, "main", error);
     std::string expected = form[1] == '*' ? "71 WRONG DELIMITER IN (*...* .. ) PATTERN"
                                           : "74 WRONG DELIMITER IN (+...+ .. )";
     EXPECT_EQ(krolt::Text(error.message), expected);

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "checker/records.h"
+#include "config/records.h"
+#include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/keys.h"
-#include "editor/screen.h"
 #include "platform/console_test.h"
 #include "platform/cp437.h"
 #include "platform/testing/test_support.h"
@@ -171,10 +171,10 @@ inline krolt::ConfigRecord LauncherRecord(const std::string& work_file,
   krolt::SetText(record.run_parameters, "");
   krolt::SetText(record.print_parameters, "");
   krolt::SetText(record.print_file, "");
-  krolt::Set(record.debug_level, 2);
+  krolt::Set(record.debug_level, krolt::kDebugPrintOnly);
   krolt::SetText(record.error.message, "");
   krolt::SetText(record.error.file, "");
-  record.action = 'f';
+  record.action = krolt::Action::kCrossReference;
   krolt::Set(record.memory_size, 999);
   return record;
 }

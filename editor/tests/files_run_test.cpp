@@ -98,7 +98,7 @@ TEST_F(FilesRunTest, ActionsThatCannotGoOnShowTheirErrorBox) {
     EXPECT_EQ(At(box, 20, 34, Full(c.name).size()), Full(c.name)) << c.what;
     EXPECT_EQ(At(box, 22, 51, 9), "press ESC") << c.what;
     EXPECT_EQ(box.attributes[18], "71*1 1E*31 4F*47 71*1") << c.what;
-    EXPECT_EQ(RecordOf(run.record).action, 'e') << c.what;
+    EXPECT_EQ(RecordOf(run.record).action, krolt::Action::kQuit) << c.what;
   }
   EXPECT_EQ(Read("PROG.KRL"), kProgram);
 }
@@ -152,8 +152,8 @@ TEST_F(FilesRunTest, AFileThatCannotBeWrittenKeepsTheEditorAndItsText) {
   EXPECT_EQ(run.Screens(), 10);
   EXPECT_EQ(Read("PROG.KRL"), kProgram);
   krolt::ConfigRecord record = RecordOf(run.record);
-  EXPECT_EQ(record.action, 'e');
-  EXPECT_EQ(krolt::Text(record.command), "QUIT");
+  EXPECT_EQ(record.action, krolt::Action::kQuit);
+  EXPECT_EQ(krolt::Text(record.command), krolt::kQuitCommand);
 }
 
 TEST_F(FilesRunTest, ALineOver128CharactersIsNotText) {
@@ -278,9 +278,9 @@ TEST_F(FilesRunTest, TheRunMenuSetsParametersPrintFileAndDebugLevel) {
   krolt::Set(expected.debug_level, 3);
   krolt::SetText(expected.print_file, "OUT.LST");
   krolt::SetText(expected.run_parameters, "-a b c");
-  krolt::SetText(expected.command, "QUIT");
+  krolt::SetText(expected.command, krolt::kQuitCommand);
   krolt::SetText(expected.work_file, Full("PROG.KRL"));
-  expected.action = 'e';
+  expected.action = krolt::Action::kQuit;
   EXPECT_EQ(run.record, RecordBytes(expected));
 }
 
@@ -358,11 +358,11 @@ TEST_F(FilesRunTest, ANameTooLongForTheRecordIsStoredRelativeOrRefused) {
     ASSERT_EQ(result.exit_code, 0) << result.err;
     krolt::ConfigRecord after = RecordOf(testing_support::ReadFile(deep / "KROLTCFG.CFG"));
     if (!c.stored.empty()) {
-      EXPECT_EQ(after.action, 'c');
+      EXPECT_EQ(after.action, krolt::Action::kCheck);
       EXPECT_EQ(krolt::Text(after.work_file), c.stored);
     } else {
       // Quitting keeps the work file the record had.
-      EXPECT_EQ(after.action, 'e');
+      EXPECT_EQ(after.action, krolt::Action::kQuit);
       EXPECT_EQ(krolt::Text(after.work_file), "PROG.KRL");
       EditorRunResult run;
       run.dump = testing_support::ReadFile(deep / "dump");

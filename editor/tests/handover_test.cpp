@@ -32,7 +32,7 @@ class HandOverTest : public EditorRunTest {
     WriteRecord(record_);
   }
   // The record as the editor leaves it after handing over action with command.
-  krolt::ConfigRecord Expected(char action, const std::string& command,
+  krolt::ConfigRecord Expected(krolt::Action action, const std::string& command,
                                const std::string& work_file) const {
     krolt::ConfigRecord expected = record_;
     expected.action = action;
@@ -79,7 +79,8 @@ TEST_F(HandOverTest, StartsOnTheErrorOfTheRecordWithItsMessage) {
   EXPECT_EQ(second.rows[22], std::string(80, ' '));
   EXPECT_EQ(second.attributes[22], "71*1 1E*78 71*1");
 
-  krolt::ConfigRecord expected = Expected('e', "QUIT", Full("A.KRL"));
+  krolt::ConfigRecord expected =
+      Expected(krolt::Action::kQuit, std::string(krolt::kQuitCommand), Full("A.KRL"));
   krolt::SetText(expected.error.message, "");
   EXPECT_EQ(run.record, RecordBytes(expected));
 }
@@ -87,41 +88,45 @@ TEST_F(HandOverTest, StartsOnTheErrorOfTheRecordWithItsMessage) {
 struct HandOverCase {
   const char* what;
   std::string keys;
-  char action;
-  std::string command;           // after the home directory ("QUIT" and "" as they are)
+  krolt::Action action;
+  std::string command;           // after the home directory (the quit word and "" as they are)
   std::string work_file;         // in the directory; empty: PROG.KRL
   std::string print_parameters;  // as left in the record
 };
 
 TEST_F(HandOverTest, EachActionHandsOverItsLetterCommandAndWorkFile) {
   const HandOverCase cases[] = {
-      {"F6", Ext(kF6), 'c', "krl_che", "", ""},
-      {"Check/Compile 1", Ext(kAltC) + kEnter, 'c', "krl_che", "", ""},
-      {"F10 to Check/Compile 1", Ext(kF10) + Typed("C") + kEnter, 'c', "krl_che", "", ""},
-      {"F8", Ext(kF8), 'b', "krl_che", "", ""},
-      {"Check/Compile 2", Ext(kAltC) + Typed("m"), 'b', "krl_che", "", ""},
-      {"F7", Ext(kF7), 's', "krl_int", "", ""},
-      {"Run 1", Ext(kAltR) + kEnter, 's', "krl_int", "", ""},
-      {"Special 1", Ext(kAltS) + kEnter, 'f', "krl_crf n " + Full("PROG"), "PROG.CRF", ""},
-      {"Special 2", Ext(kAltS) + Ext(kDown) + kEnter, 'i', "krl_lint n " + Full("PROG"), "PROG.LNT",
-       ""},
+      {"F6", Ext(kF6), krolt::Action::kCheck, "krl_che", "", ""},
+      {"Check/Compile 1", Ext(kAltC) + kEnter, krolt::Action::kCheck, "krl_che", "", ""},
+      {"F10 to Check/Compile 1", Ext(kF10) + Typed("C") + kEnter, krolt::Action::kCheck, "krl_che",
+       "", ""},
+      {"F8", Ext(kF8), krolt::Action::kCompileBatch, "krl_che", "", ""},
+      {"Check/Compile 2", Ext(kAltC) + Typed("m"), krolt::Action::kCompileBatch, "krl_che", "", ""},
+      {"F7", Ext(kF7), krolt::Action::kRun, "krl_int", "", ""},
+      {"Run 1", Ext(kAltR) + kEnter, krolt::Action::kRun, "krl_int", "", ""},
+      {"Special 1", Ext(kAltS) + kEnter, krolt::Action::kCrossReference,
+       "krl_crf n " + Full("PROG"), "PROG.CRF", ""},
+      {"Special 2", Ext(kAltS) + Ext(kDown) + kEnter, krolt::Action::kLint,
+       "krl_lint n " + Full("PROG"), "PROG.LNT", ""},
       {"Special 3", Ext(kAltS) + Ext(kDown) + Ext(kDown) + kEnter + Typed("OBJ.KOD 2") + kEnter,
-       'm', "krl_pnt s s p OBJ.KOD 2", "", "OBJ.KOD 2"},
-      {"Special 4", Ext(kAltS) + Typed("p") + Typed("OBJ.KOD") + kEnter, 'l',
+       krolt::Action::kPrintScreen, "krl_pnt s s p OBJ.KOD 2", "", "OBJ.KOD 2"},
+      {"Special 4", Ext(kAltS) + Typed("p") + Typed("OBJ.KOD") + kEnter, krolt::Action::kPrintFile,
        "krl_pnt KRL_SHOW.LST KRL_SHOW.LST p OBJ.KOD", "KRL_SHOW.LST", "OBJ.KOD"},
       {"Special 5", Ext(kAltS) + Ext(kUp) + Ext(kUp) + Ext(kUp) + kEnter + Typed("O ?") + kEnter,
-       'g', "krl_pnt n s g O ?", "", "O ?"},
-      {"Special 6", Ext(kAltS) + Typed("g") + Typed("OBJ.KOD") + kEnter, 'v',
+       krolt::Action::kGraphScreen, "krl_pnt n s g O ?", "", "O ?"},
+      {"Special 6", Ext(kAltS) + Typed("g") + Typed("OBJ.KOD") + kEnter, krolt::Action::kGraphFile,
        "krl_pnt KRL_SHOW.LST s v OBJ.KOD", "KRL_SHOW.LST", "OBJ.KOD"},
-      {"OS shell", Ext(kAltF) + Typed("o"), 'h', "", "", ""},
-      {"Files Quit", Ext(kAltF) + Typed("q"), 'e', "QUIT", "", ""},
-      {"Alt-X", Ext(kAltX), 'e', "QUIT", "", ""},
+      {"OS shell", Ext(kAltF) + Typed("o"), krolt::Action::kOsShell, "", "", ""},
+      {"Files Quit", Ext(kAltF) + Typed("q"), krolt::Action::kQuit,
+       std::string(krolt::kQuitCommand), "", ""},
+      {"Alt-X", Ext(kAltX), krolt::Action::kQuit, std::string(krolt::kQuitCommand), "", ""},
   };
   for (const HandOverCase& c : cases) {
     WriteRecord(record_);
     EditorRunResult run = Run(c.keys);
     ASSERT_EQ(run.exit_code, 0) << c.what << run.err;
-    std::string command = c.command == "QUIT" || c.command.empty() ? c.command : kHome + c.command;
+    std::string command =
+        c.command == krolt::kQuitCommand || c.command.empty() ? c.command : kHome + c.command;
     std::string work_file = c.work_file == "KRL_SHOW.LST"
                                 ? c.work_file
                                 : Full(c.work_file.empty() ? "PROG.KRL" : c.work_file);
@@ -135,14 +140,14 @@ TEST_F(HandOverTest, EachActionHandsOverItsLetterCommandAndWorkFile) {
 TEST_F(HandOverTest, AToolTakesTheChangedTextSavedAndQuittingDoesNotSave) {
   struct Case {
     std::string keys;
-    char action;
+    krolt::Action action;
     std::string saved;
   };
   const Case cases[] = {
-      {Typed("x") + Ext(kF6), 'c', "x" + kProgram},
-      {Typed("y") + Ext(kAltS) + kEnter, 'f', "y" + kProgram},
-      {Typed("z") + Ext(kAltF) + Typed("o"), 'h', "z" + kProgram},
-      {Typed("w") + Ext(kAltX) + Typed("n"), 'e', kProgram},
+      {Typed("x") + Ext(kF6), krolt::Action::kCheck, "x" + kProgram},
+      {Typed("y") + Ext(kAltS) + kEnter, krolt::Action::kCrossReference, "y" + kProgram},
+      {Typed("z") + Ext(kAltF) + Typed("o"), krolt::Action::kOsShell, "z" + kProgram},
+      {Typed("w") + Ext(kAltX) + Typed("n"), krolt::Action::kQuit, kProgram},
   };
   for (const Case& c : cases) {
     Write("PROG.KRL", kProgram);
@@ -201,7 +206,7 @@ TEST_F(HandOverTest, AltXAnsweredEscNAndY) {
     EXPECT_NE(question.rows[21].find("│                  Save ? (Y/N) "), std::string::npos)
         << c.what;
     EXPECT_EQ(Read("PROG.KRL"), c.file_after) << c.what;
-    EXPECT_EQ(RecordOf(run.record).action, 'e');
+    EXPECT_EQ(RecordOf(run.record).action, krolt::Action::kQuit);
   }
   // After ESC the editor goes on with the text as it was.
   Write("PROG.KRL", kProgram);

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "editor/shell.h"
+#include "editor/main_loop.h"
 #include "editor/tests/editor_test_support.h"
 #include "platform/testing/test_support.h"
 #include "platform/testing/tmux_session.h"
@@ -146,8 +146,8 @@ TEST_F(EditorTerminalTest, EditsSavesWithF2AndQuitsWithAltX) {
   EXPECT_EQ(after.find("Workfile="), std::string::npos);
   EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "firstxyz\nsecond\n");
   krolt::ConfigRecord record = RecordOf(ReadFile(dir / "KROLTCFG.CFG"));
-  EXPECT_EQ(krolt::Text(record.command), "QUIT");
-  EXPECT_EQ(record.action, 'e');
+  EXPECT_EQ(krolt::Text(record.command), krolt::kQuitCommand);
+  EXPECT_EQ(record.action, krolt::Action::kQuit);
 }
 
 // Ctrl-C while the editor waits for a key ends it at once with code 255 (no further key is

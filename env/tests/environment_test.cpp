@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/testing/test_support.h"
 #include "platform/testing/tmux_session.h"
 
@@ -148,8 +148,8 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
   ASSERT_EQ(bytes.size(), sizeof record);
   std::memcpy(&record, bytes.data(), sizeof record);
   EXPECT_EQ(std::string(record.signature, sizeof record.signature), krolt::kConfigSignature);
-  EXPECT_EQ(krolt::Text(record.command), "QUIT");
-  EXPECT_EQ(record.action, 'e');
+  EXPECT_EQ(krolt::Text(record.command), krolt::kQuitCommand);
+  EXPECT_EQ(record.action, krolt::Action::kQuit);
   EXPECT_EQ(krolt::Text(record.home), home);
   EXPECT_EQ(record.disk, '@');
   // The editor came back on the file the checker named, which is the source.

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/files.h"
 
 namespace {

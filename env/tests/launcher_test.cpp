@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/records.h"
+#include "config/records.h"
 #include "platform/testing/test_support.h"
 #include "platform/testing/tmux_session.h"
 
@@ -202,7 +202,7 @@ TEST(Launcher, AnExistingRecordKeepsItsRunAndPrintFields) {
   krolt::SetText(old.error.message, "old message");
   krolt::SetText(old.error.file, "OLD.KRL");
   krolt::Set(old.error.position, 3 * 80 + 7);
-  old.action = 'c';
+  old.action = krolt::Action::kCheck;
   old.reserved[0] = 7;
   old.reserved[1] = 8;
   krolt::Set(old.memory_size, 5555);
@@ -218,7 +218,7 @@ TEST(Launcher, AnExistingRecordKeepsItsRunAndPrintFields) {
   krolt::SetText(expected.work_file, "PROG");
   krolt::SetText(expected.error.message, "");
   krolt::SetText(expected.error.file, "");
-  expected.action = 'f';
+  expected.action = krolt::Action::kCrossReference;
   krolt::Set(expected.memory_size, 50);
   std::string seen = inst.SeenConfig("krl_edit", 1);
   EXPECT_EQ(seen, BytesOf(expected));

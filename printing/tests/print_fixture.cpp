@@ -13,7 +13,7 @@
 #include "printing/print_object.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object.h"
 #include "runtime/object_file.h"

@@ -8,7 +8,7 @@
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object_file.h"
 #include "runtime/sspace.h"

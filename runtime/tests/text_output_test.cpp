@@ -11,7 +11,7 @@
 #include "platform/console_stream.h"
 #include "platform/testing/test_support.h"
 #include "runtime/aspace.h"
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
 #include "runtime/tests/made_objects.h"

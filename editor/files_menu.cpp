@@ -1,16 +1,16 @@
 // File names, loading and saving, the not-saved question, the error box, the pick list, the
 // directory list, the Files menu, the file keys and the help screen.
-#include "editor/files.h"
+#include "editor/files_menu.h"
 
 #include <algorithm>
 #include <ctime>
 #include <vector>
 
+#include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/editing.h"
 #include "editor/keys.h"
 #include "editor/menus.h"
-#include "editor/screen.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 
@@ -37,29 +37,29 @@ bool IsDrivePrefix(std::string_view name) {
          UpperAscii(name[0]) <= 'H';
 }
 
-const char* ErrorMessage(char code) {
+const char* ErrorMessage(BoxError code) {
   switch (code) {
-    case 'a':
+    case BoxError::kWrongFileName:
       return "Unable to write - wrong file name";
-    case 'b':
+    case BoxError::kMemoryOverflow:
       return "Unable to read file - memory overflow";
-    case 'c':
+    case BoxError::kChangedNotChecked:
       return "File was changed; execute Check";
-    case 'f':
+    case BoxError::kAnalyseNeedsKrl:
       return "Unable to analyse - extension must be \".KRL\"";
-    case 'n':
+    case BoxError::kNoSuchFile:
       return "        NO such file !";
-    case 'o':
+    case BoxError::kCodeFileOld:
       return "KOD file is old; execute Check once more";
-    case 'p':
+    case BoxError::kCompileNeedsKrl:
       return "Unable to compile - extension must be \".KRL\"";
-    case 'r':
+    case BoxError::kCheckNeedsKrl:
       return "Unable to check - extension must be \".KRL\"";
-    case 'u':
+    case BoxError::kCodeFileNotFound:
       return "KOD file not found; execute Check";
-    case 'w':
+    case BoxError::kNotTextFile:
       return "    Unable to read not text file";
-    case 'y':
+    case BoxError::kFileExists:
       return "Unable to create new - such file exists yet";
     default:
       return "";
@@ -107,7 +107,7 @@ bool ReadLines(Session& session, platform::TextInput& file, const std::string& n
   Line* last = nullptr;
   for (std::string content; platform::TextReadLine(file, content);) {
     if (content.size() > static_cast<size_t>(kMaxLineLength)) {
-      ErrorBox('w', name);
+      ErrorBox(BoxError::kNotTextFile, name);
       StartNewText(text);
       session.current_name = kNoName;
       return false;
@@ -119,7 +119,7 @@ bool ReadLines(Session& session, platform::TextInput& file, const std::string& n
       last = InsertLineAfter(last, content);
     }
     if (platform::HeapAvailable() < kLowMemory) {
-      ErrorBox('b', name);
+      ErrorBox(BoxError::kMemoryOverflow, name);
       StartNewText(text);
       session.current_name = kNoName;
       return false;
@@ -229,7 +229,7 @@ bool LoadFile(Session& session, const std::string& name) {
     AddPick(session, full);
     platform::TextInput file;
     if (platform::TextOpen(file, full) != 0) {
-      ErrorBox('n', full);
+      ErrorBox(BoxError::kNoSuchFile, full);
       return true;
     }
     StartNewText(text);
@@ -258,7 +258,7 @@ bool SaveFile(Session& session, const std::string& name) {
     writable = platform::RewriteFile(full, contents) == 0;
   }
   if (!writable) {
-    ErrorBox('a', full);
+    ErrorBox(BoxError::kWrongFileName, full);
     return false;
   }
   session.text.modified = false;
@@ -291,7 +291,7 @@ bool AskSave(Session& session) {
   return go_on;
 }
 
-void ErrorBox(char code, std::string_view name) {
+void ErrorBox(BoxError code, std::string_view name) {
   OpenRedBox(" Error ");
   SetTextAttribute(Palette().error);
   Beep();
@@ -412,7 +412,7 @@ bool FilesMenu(Session& session) {
       if (std::string name = Ask(5, 10, 42, " Create New  File name "); !name.empty()) {
         std::string full = FullName(name);
         if (platform::FileExists(full)) {
-          ErrorBox('y', full);
+          ErrorBox(BoxError::kFileExists, full);
         } else if (LoadFile(session, "")) {
           session.current_name = full;
           AddPick(session, full);
@@ -420,11 +420,11 @@ bool FilesMenu(Session& session) {
       }
       return false;
     case 7:
-      session.action = 'h';
+      session.action = krolt::Action::kOsShell;
       return true;
     case 8:
       if (!AskSave(session)) return false;
-      session.action = 'e';
+      session.action = krolt::Action::kQuit;
       return true;
     default:
       return false;

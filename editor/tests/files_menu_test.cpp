@@ -1,6 +1,6 @@
 // The editor's files in-process: full names, loading and saving, the pick list and its menu,
 // the directory list with its pages, and the hand-over's fields.
-#include "editor/files.h"
+#include "editor/files_menu.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "editor/shell.h"
+#include "editor/main_loop.h"
 #include "editor/tests/editor_test_support.h"
 #include "platform/files.h"
 
@@ -188,33 +188,34 @@ TEST_F(FilesTest, TheHandOverFieldsOfEachAction) {
   session.current_name = platform::CurrentDirectory() + "/PROG.KRL";
   const std::string stem = platform::CurrentDirectory() + "/PROG";
   struct Case {
-    char action;
+    krolt::Action action;
     std::string command;
     std::string work_file;
   };
   const Case cases[] = {
-      {'c', "/k/krl_che", stem + ".KRL"},
-      {'b', "/k/krl_che", stem + ".KRL"},
-      {'s', "/k/krl_int", stem + ".KRL"},
-      {'e', "QUIT", stem + ".KRL"},
-      {'h', "", stem + ".KRL"},
-      {'f', "/k/krl_crf n " + stem, stem + ".CRF"},
-      {'i', "/k/krl_lint n " + stem, stem + ".LNT"},
-      {'m', "/k/krl_pnt s s p OBJ.KOD 3", stem + ".KRL"},
-      {'l', "/k/krl_pnt KRL_SHOW.LST KRL_SHOW.LST p OBJ.KOD 3", "KRL_SHOW.LST"},
-      {'g', "/k/krl_pnt n s g OBJ.KOD 3", stem + ".KRL"},
-      {'v', "/k/krl_pnt KRL_SHOW.LST s v OBJ.KOD 3", "KRL_SHOW.LST"},
+      {krolt::Action::kCheck, "/k/krl_che", stem + ".KRL"},
+      {krolt::Action::kCompileBatch, "/k/krl_che", stem + ".KRL"},
+      {krolt::Action::kRun, "/k/krl_int", stem + ".KRL"},
+      {krolt::Action::kQuit, std::string(krolt::kQuitCommand), stem + ".KRL"},
+      {krolt::Action::kOsShell, "", stem + ".KRL"},
+      {krolt::Action::kCrossReference, "/k/krl_crf n " + stem, stem + ".CRF"},
+      {krolt::Action::kLint, "/k/krl_lint n " + stem, stem + ".LNT"},
+      {krolt::Action::kPrintScreen, "/k/krl_pnt s s p OBJ.KOD 3", stem + ".KRL"},
+      {krolt::Action::kPrintFile, "/k/krl_pnt KRL_SHOW.LST KRL_SHOW.LST p OBJ.KOD 3",
+       "KRL_SHOW.LST"},
+      {krolt::Action::kGraphScreen, "/k/krl_pnt n s g OBJ.KOD 3", stem + ".KRL"},
+      {krolt::Action::kGraphFile, "/k/krl_pnt KRL_SHOW.LST s v OBJ.KOD 3", "KRL_SHOW.LST"},
   };
   for (const Case& c : cases) {
     session.action = c.action;
     std::optional<HandOverFields> fields = HandOverFor(session);
-    ASSERT_TRUE(fields.has_value()) << c.action;
-    EXPECT_EQ(fields->command, c.command) << c.action;
-    EXPECT_EQ(fields->work_file, c.work_file) << c.action;
+    ASSERT_TRUE(fields.has_value()) << static_cast<char>(c.action);
+    EXPECT_EQ(fields->command, c.command) << static_cast<char>(c.action);
+    EXPECT_EQ(fields->work_file, c.work_file) << static_cast<char>(c.action);
   }
   // A command too long for its field is refused (error box a).
   krolt::SetText(session.record.home, std::string(250, 'h'));
-  session.action = 'c';
+  session.action = krolt::Action::kCheck;
   Key(kKeyEsc);
   EXPECT_FALSE(HandOverFor(session).has_value());
   DumpedScreen box = ScreenOfDump(platform::test_console::ScreenDumps(), 1);

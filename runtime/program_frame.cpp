@@ -1,5 +1,5 @@
 // PROLOG and EPILOG, the print file, the command line and the shared text helpers.
-#include "runtime/frame.h"
+#include "runtime/program_frame.h"
 
 #include <vector>
 

@@ -28,7 +28,7 @@ bool HasKrlExtension(std::string_view name);
 bool LoadFile(Session& session, const std::string& name);
 
 // Writes the text to the file (through a temporary file renamed over it) and clears the
-// modified mark. A name that cannot be written is reported in the error box (code a) and
+// modified mark. A name that cannot be written is reported in the error box (wrong file name) and
 // gives false; the text stays marked as modified.
 bool SaveFile(Session& session, const std::string& name);
 
@@ -36,8 +36,23 @@ bool SaveFile(Session& session, const std::string& name);
 // False when the caller must stop: ESC, or Y with a save that failed.
 bool AskSave(Session& session);
 
+// The lettered codes of the error box, each with its message.
+enum class BoxError : char {
+  kWrongFileName = 'a',      // "Unable to write - wrong file name"
+  kMemoryOverflow = 'b',     // "Unable to read file - memory overflow"
+  kChangedNotChecked = 'c',  // "File was changed; execute Check"
+  kAnalyseNeedsKrl = 'f',    // "Unable to analyse - extension must be ".KRL""
+  kNoSuchFile = 'n',         // "        NO such file !"
+  kCodeFileOld = 'o',        // "KOD file is old; execute Check once more"
+  kCompileNeedsKrl = 'p',    // "Unable to compile - extension must be ".KRL""
+  kCheckNeedsKrl = 'r',      // "Unable to check - extension must be ".KRL""
+  kCodeFileNotFound = 'u',   // "KOD file not found; execute Check"
+  kNotTextFile = 'w',        // "    Unable to read not text file"
+  kFileExists = 'y',         // "Unable to create new - such file exists yet"
+};
+
 // Shows the message of code and the name's full form in a red box until ESC.
-void ErrorBox(char code, std::string_view name);
+void ErrorBox(BoxError code, std::string_view name);
 
 // The pick list: read from and written to file (names one a line, the oldest first).
 void ReadPicks(Session& session, std::string_view file);

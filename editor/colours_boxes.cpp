@@ -1,5 +1,5 @@
 // Colour table, boxes and the error sound.
-#include "editor/screen.h"
+#include "editor/colours_boxes.h"
 
 #include "editor/console.h"
 

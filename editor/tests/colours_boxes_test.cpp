@@ -1,5 +1,5 @@
 // Boxes, titles, the colour tables and the error sound.
-#include "editor/screen.h"
+#include "editor/colours_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the error and configuration records: their string fields, and KROLTCFG.CFG read
 // and written byte for byte, with its failures as run-time input/output errors.
-#include "checker/records.h"
+#include "config/records.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ TEST_F(ConfigFileTest, FieldsReadFromTheirOffsets) {
   EXPECT_EQ(Text(record.error.message), "22 THE MESSAGE");
   EXPECT_EQ(Text(record.error.file).size(), 80u);  // a damaged length stays in its field
   EXPECT_EQ(Get(record.error.position), 0x0147);
-  EXPECT_EQ(record.action, 'c');
+  EXPECT_EQ(record.action, Action::kCheck);
   EXPECT_EQ(Get(record.memory_size), 3000);
 }
 

@@ -1,6 +1,6 @@
 // The editor program in-process: the work file from the configuration record on the screen,
 // keys performed until the hand-over, and the end of the run.
-#include "editor/shell.h"
+#include "editor/main_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST_F(ShellTest, TheLoopShowsTheTextInItsWindowInsideTheFrame) {
   EXPECT_EQ(screen.attributes[2], "71*1 1E*78 71*1");
   EXPECT_EQ(screen.attributes[1], "71*1 1E*78 71*1");
   EXPECT_EQ(screen.cursor, "4 3");
-  EXPECT_EQ(session.record.action, 'e');
+  EXPECT_EQ(session.record.action, krolt::Action::kQuit);
 }
 
 TEST_F(ShellTest, TheEndOfInputEndsTheRunAsAnAbort) {

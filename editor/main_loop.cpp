@@ -1,16 +1,16 @@
 // The editor shell: frame and status line, the editing loop with the menus and function
 // keys, the tool actions and the hand-over in the configuration record.
-#include "editor/shell.h"
+#include "editor/main_loop.h"
 
 #include <cstdio>
 #include <filesystem>
 
+#include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/editing.h"
-#include "editor/files.h"
+#include "editor/files_menu.h"
 #include "editor/keys.h"
 #include "editor/menus.h"
-#include "editor/screen.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 
@@ -22,8 +22,6 @@ constexpr uint8_t kScanAltE = 18, kScanAltR = 19, kScanAltS = 31, kScanAltF = 33
 constexpr uint8_t kScanF1 = 59, kScanF5 = 63, kScanF6 = 64, kScanF9 = 67, kScanF10 = 68;
 constexpr int kFunctionKeyBase = 58;  // scan code of Fk is 58 + k
 
-constexpr size_t kWorkFileLength = 80;
-constexpr size_t kCommandLength = 255;
 constexpr int kMessageRow = 23;
 constexpr int kStatusColumn = 50, kStatusRow = 24;
 
@@ -34,35 +32,18 @@ const std::vector<std::string> kBarItems{"Files", "Edit", "Run", "Check/Compile"
 const char kLegend[] = "F1-Help F2-Save F3-Load F4-Pick F5-Dir F6-Check F7-Run F8-Comp F9-Parm";
 const char kMenuKey[] = " F10-Menu";
 
-const char* DebugLevelText(int level) {
-  switch (level) {
-    case 1:
-      return "RULES and PRINT";
-    case 2:
-      return "PRINT only     ";
-    case 3:
-      return "Not active     ";
-    default:
-      return "";
-  }
-}
-
 std::string Padded(int value, size_t width) {
   std::string text = std::to_string(value);
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string FieldText(std::string_view text) {
-  return std::string(text);
-}
-
 // The name as it fits the record's work-file field: whole, or relative to the current
 // directory; nullopt when neither fits.
 std::optional<std::string> RecordName(const std::string& name) {
-  if (name.size() <= kWorkFileLength) return name;
+  if (name.size() <= krolt::kWorkFileLength) return name;
   std::string relative =
       std::filesystem::path(name).lexically_relative(platform::CurrentDirectory()).string();
-  if (!relative.empty() && relative.size() <= kWorkFileLength) return relative;
+  if (!relative.empty() && relative.size() <= krolt::kWorkFileLength) return relative;
   return std::nullopt;
 }
 
@@ -74,26 +55,26 @@ std::string WithoutExtension(const std::string& name) {
 bool RunProgram(Session& session) {
   const std::string& name = session.current_name;
   if (session.text.modified) {
-    ErrorBox('c', name);
+    ErrorBox(BoxError::kChangedNotChecked, name);
     return false;
   }
   std::string code_file = WithoutExtension(name) + ".KOD";
   std::optional<platform::FileInfo> code = platform::FileStatus(code_file);
   if (!code || !code->regular) {
-    ErrorBox('u', code_file);
+    ErrorBox(BoxError::kCodeFileNotFound, code_file);
     return false;
   }
   std::optional<platform::FileInfo> source = platform::FileStatus(name);
   if (source && source->regular && code->modified_ns >= source->modified_ns) {
-    session.action = 's';
+    session.action = krolt::Action::kRun;
     return true;
   }
-  ErrorBox('o', name);
+  ErrorBox(BoxError::kCodeFileOld, name);
   return false;
 }
 
 // F6 and F8: a source with the extension ".KRL" is handed to the checker.
-bool CheckSource(Session& session, char action, char refusal) {
+bool CheckSource(Session& session, krolt::Action action, BoxError refusal) {
   std::string full = FullName(session.current_name);
   if (!HasKrlExtension(full)) {
     ErrorBox(refusal, full);
@@ -104,7 +85,7 @@ bool CheckSource(Session& session, char action, char refusal) {
 }
 
 void EditRunParameters(Session& session) {
-  std::string parameters = FieldText(krolt::Text(session.record.run_parameters));
+  std::string parameters = std::string(krolt::Text(session.record.run_parameters));
   InputBox(10, 16, 60, " Command line parameters ", parameters);
   krolt::SetText(session.record.run_parameters, parameters);
 }
@@ -132,11 +113,11 @@ void EditorState(const Session& session) {
   SetTextAttribute(Palette().frame);
   ScreenWrite("\n Version of editor  6-Dec-1989 ," + std::string(kVersion) + "\n");
   ScreenWrite(" Editor file name=" + session.current_name + "\n");
-  ScreenWrite(" Run parameters  =" + FieldText(krolt::Text(record.run_parameters)) + "\n");
-  ScreenWrite(" PRINT file name =" + FieldText(krolt::Text(record.print_file)) + "\n");
-  ScreenWrite(" PRINT parameters=" + FieldText(krolt::Text(record.print_parameters)) + "\n");
-  ScreenWrite(" Debug level     =" + std::string(DebugLevelText(krolt::Get(record.debug_level))) +
-              "\n");
+  ScreenWrite(" Run parameters  =" + std::string(krolt::Text(record.run_parameters)) + "\n");
+  ScreenWrite(" PRINT file name =" + std::string(krolt::Text(record.print_file)) + "\n");
+  ScreenWrite(" PRINT parameters=" + std::string(krolt::Text(record.print_parameters)) + "\n");
+  ScreenWrite(" Debug level     =" +
+              std::string(krolt::DebugLevelText(krolt::Get(record.debug_level))) + "\n");
   ScreenWrite(" Available memory=" + std::to_string(platform::HeapAvailable()) + " bytes\n\n");
   ScreenWrite(" ----------  Press  any  key  --------------------\n");
   InKey();
@@ -151,7 +132,8 @@ bool FinishHandOver(Session& session) {
   SetTextAttribute(Palette().cleared);
   SetWindow(1, 1, kScreenColumns, kScreenRows);
   ClrScr();
-  if (session.text.modified && session.action != 'e' && !SaveFile(session, session.current_name))
+  if (session.text.modified && session.action != krolt::Action::kQuit &&
+      !SaveFile(session, session.current_name))
     return false;
   FreeBuffer(session.text);
   WritePicks(session, kPickFile);
@@ -229,7 +211,7 @@ ShellAnswer ShellKey(Session& session, uint8_t scan) {
       return answer(SpecialMenu(session));
     case kScanAltX:
       if (!AskSave(session)) return kRedrawScreen;
-      session.action = 'e';
+      session.action = krolt::Action::kQuit;
       return kHandOver;
     case kScanF10: {
       int selected = 1;
@@ -250,11 +232,11 @@ ShellAnswer ShellKey(Session& session, uint8_t scan) {
 bool ToolKeys(Session& session, int k) {
   switch (k) {
     case 6:
-      return CheckSource(session, 'c', 'r');
+      return CheckSource(session, krolt::Action::kCheck, BoxError::kCheckNeedsKrl);
     case 7:
       return RunProgram(session);
     case 8:
-      return CheckSource(session, 'b', 'p');
+      return CheckSource(session, krolt::Action::kCompileBatch, BoxError::kCompileNeedsKrl);
     case 9:
       EditRunParameters(session);
       return false;
@@ -267,11 +249,11 @@ bool RunMenu(Session& session) {
   krolt::ConfigRecord& record = session.record;
   int selected = 1;
   for (;;) {
-    std::string print_file = FieldText(krolt::Text(record.print_file));
+    std::string print_file = std::string(krolt::Text(record.print_file));
     int level = krolt::Get(record.debug_level);
     std::vector<std::string> items{
         "This program Run        F7", "Command line parameters F9",
-        std::string("Debug/Print =") + DebugLevelText(level),
+        std::string("Debug/Print =") + krolt::DebugLevelText(level),
         "Prints to   =" + (print_file.empty() ? " SCREEN " : print_file)};
     Menu(30, 2, 4, 4, items, selected);
     switch (selected) {
@@ -281,8 +263,10 @@ bool RunMenu(Session& session) {
         EditRunParameters(session);
         return false;
       case 3:
-        krolt::Set(record.debug_level,
-                   static_cast<uint16_t>(level == 1 || level == 2 ? level + 1 : 1));
+        krolt::Set(record.debug_level, static_cast<uint16_t>(level == krolt::kDebugRulesAndPrint ||
+                                                                     level == krolt::kDebugPrintOnly
+                                                                 ? level + 1
+                                                                 : krolt::kDebugRulesAndPrint));
         break;
       case 4: {
         std::string answer;
@@ -311,7 +295,8 @@ bool SpecialMenu(Session& session) {
                                        "PRINT Krolt object (screen) ", "PRINT Krolt object (file) ",
                                        "Graph of object    (screen) ", "Graph of object    (file) ",
                                        "Current state of editor"};
-  const char kPrintActions[] = "mlgv";
+  const krolt::Action kPrintActions[] = {krolt::Action::kPrintScreen, krolt::Action::kPrintFile,
+                                         krolt::Action::kGraphScreen, krolt::Action::kGraphFile};
   int selected = 1;
   Menu(38, 2, 7, 7, items, selected);
   switch (selected) {
@@ -319,17 +304,17 @@ bool SpecialMenu(Session& session) {
     case 2: {
       std::string full = FullName(session.current_name);
       if (!HasKrlExtension(full)) {
-        ErrorBox('f', full);
+        ErrorBox(BoxError::kAnalyseNeedsKrl, full);
         return false;
       }
-      session.action = selected == 1 ? 'f' : 'i';
+      session.action = selected == 1 ? krolt::Action::kCrossReference : krolt::Action::kLint;
       return true;
     }
     case 3:
     case 4:
     case 5:
     case 6: {
-      std::string parameters = FieldText(krolt::Text(session.record.print_parameters));
+      std::string parameters = std::string(krolt::Text(session.record.print_parameters));
       uint8_t key = InputBox(30, 9, 47, " File name [and components] ", parameters);
       krolt::SetText(session.record.print_parameters, parameters);
       if (key != kKeyEnter || parameters.empty()) return false;
@@ -346,67 +331,70 @@ bool SpecialMenu(Session& session) {
 
 std::optional<HandOverFields> HandOverFor(const Session& session) {
   const krolt::ConfigRecord& record = session.record;
-  const std::string home = FieldText(krolt::Text(record.home));
-  const std::string print = FieldText(krolt::Text(record.print_parameters));
+  const std::string home = std::string(krolt::Text(record.home));
+  const std::string print = std::string(krolt::Text(record.print_parameters));
   const std::string& name = session.current_name;
   HandOverFields fields;
   std::optional<std::string> work = RecordName(name);
   fields.work_file = work;
   auto refused = [](const std::string& shown) {
-    ErrorBox('a', shown);
+    ErrorBox(BoxError::kWrongFileName, shown);
     return std::nullopt;
   };
   switch (session.action) {
-    case 'e':
-      fields.command = "QUIT";
+    case krolt::Action::kQuit:
+      fields.command = krolt::kQuitCommand;
       return fields;
-    case 'c':
-    case 'b':
+    case krolt::Action::kCheck:
+    case krolt::Action::kCompileBatch:
       fields.command = home + "krl_che";
       break;
-    case 's':
+    case krolt::Action::kRun:
       fields.command = home + "krl_int";
       break;
-    case 'h':
+    case krolt::Action::kOsShell:
       break;
-    case 'f':
-    case 'i': {
-      std::string output = WithoutExtension(name) + (session.action == 'f' ? ".CRF" : ".LNT");
+    case krolt::Action::kCrossReference:
+    case krolt::Action::kLint: {
+      std::string output = WithoutExtension(name) +
+                           (session.action == krolt::Action::kCrossReference ? ".CRF" : ".LNT");
       work = fields.work_file = RecordName(output);
       if (!work) return refused(output);
       fields.command =
-          home + (session.action == 'f' ? "krl_crf n " : "krl_lint n ") + WithoutExtension(*work);
+          home + (session.action == krolt::Action::kCrossReference ? "krl_crf n " : "krl_lint n ") +
+          WithoutExtension(*work);
       break;
     }
-    case 'm':
+    case krolt::Action::kPrintScreen:
       fields.command = home + "krl_pnt s s p " + print;
       break;
-    case 'g':
+    case krolt::Action::kGraphScreen:
       fields.command = home + "krl_pnt n s g " + print;
       break;
-    case 'l':
-    case 'v':
+    case krolt::Action::kPrintFile:
+    case krolt::Action::kGraphFile:
       work = fields.work_file = "KRL_SHOW.LST";
-      fields.command = home +
-                       (session.action == 'l' ? "krl_pnt KRL_SHOW.LST KRL_SHOW.LST p "
-                                              : "krl_pnt KRL_SHOW.LST s v ") +
-                       print;
+      fields.command =
+          home +
+          (session.action == krolt::Action::kPrintFile ? "krl_pnt KRL_SHOW.LST KRL_SHOW.LST p "
+                                                       : "krl_pnt KRL_SHOW.LST s v ") +
+          print;
       break;
     default:
       break;
   }
   if (!work) return refused(name);
-  if (fields.command.size() > kCommandLength) return refused(name);
+  if (fields.command.size() > krolt::kCommandLength) return refused(name);
   return fields;
 }
 
 void EditorLoop(Session& session) {
   Text& text = session.text;
   krolt::ConfigRecord& record = session.record;
-  session.action = 'e';
-  const std::string message = FieldText(krolt::Text(record.error.message));
+  session.action = krolt::Action::kQuit;
+  const std::string message = std::string(krolt::Text(record.error.message));
   std::string name =
-      FieldText(message.empty() ? krolt::Text(record.work_file) : krolt::Text(record.error.file));
+      std::string(message.empty() ? krolt::Text(record.work_file) : krolt::Text(record.error.file));
   session.current_name = FullName(name.empty() ? kDefaultWorkFile : name);
   text.insert_mode = true;
   text.modified = false;

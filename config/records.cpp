@@ -1,6 +1,6 @@
 // Reading and writing the configuration record file KROLTCFG.CFG: one record of 1555 bytes.
 // Every failure ends the program with its run-time input/output error.
-#include "checker/records.h"
+#include "config/records.h"
 
 #include "platform/files.h"
 #include "platform/halt.h"

@@ -1,7 +1,9 @@
 // The two fixed binary records that the environment's programs exchange: the error record
 // (164 bytes: the first error's message, file and position) and the configuration record
 // (1555 bytes, the whole of KROLTCFG.CFG), laid out byte for byte as they are stored.
-// Strings are a length byte and the characters; numbers are little-endian.
+// Strings are a length byte and the characters; numbers are little-endian. Also the
+// vocabulary the editor, the launcher and the checker exchange in the record: the action
+// letters, the command words and the debug levels.
 #pragma once
 
 #include <algorithm>
@@ -69,6 +71,49 @@ struct ErrorRecord {
   Word16 position;
 };
 
+// The action letter: the last action chosen in the editor, which the launcher and the
+// editor-run checker act on.
+enum class Action : char {
+  kCheck = 'c',           // F6: check and save the code file
+  kCompileBatch = 'b',    // F8: check and write the compile batch
+  kRun = 's',             // F7: run the program
+  kQuit = 'e',            // Alt-X, Files Quit; also the editor's letter at its start
+  kOsShell = 'h',         // Files OS Shell: an interactive command interpreter
+  kCrossReference = 'f',  // Special menu: the cross-referencer
+  kLint = 'i',            // Special menu: the lint
+  kPrintScreen = 'm',     // Special menu: PRINT an object on the screen
+  kPrintFile = 'l',       // Special menu: PRINT an object into KRL_SHOW.LST
+  kGraphScreen = 'g',     // Special menu: the graph of an object on the screen
+  kGraphFile = 'v',       // Special menu: the graph of an object into KRL_SHOW.LST
+  kLauncherStart = 'f',   // the letter the launcher stores at its start
+};
+
+// The command words of the record's command field besides a command line: the launcher
+// ends at "QUIT" and runs the compile batch at "TOL".
+inline constexpr std::string_view kQuitCommand = "QUIT";
+inline constexpr std::string_view kCompileCommand = "TOL";
+
+// The debug level of the record: what the interpreter traces.
+enum DebugLevel : std::uint16_t {
+  kDebugRulesAndPrint = 1,
+  kDebugPrintOnly = 2,  // the level of a new record
+  kDebugNotActive = 3,
+};
+
+// The text the editor shows for a debug level; empty for any other value.
+inline const char* DebugLevelText(int level) {
+  switch (level) {
+    case kDebugRulesAndPrint:
+      return "RULES and PRINT";
+    case kDebugPrintOnly:
+      return "PRINT only     ";
+    case kDebugNotActive:
+      return "Not active     ";
+    default:
+      return "";
+  }
+}
+
 // The record of KROLTCFG.CFG.
 struct ConfigRecord {
   char signature[20];  // "Krolt  Configuration", no length byte
@@ -79,12 +124,17 @@ struct ConfigRecord {
   PascalString<255> run_parameters;
   PascalString<255> print_parameters;
   PascalString<255> print_file;  // empty = the screen
-  Word16 debug_level;            // 1 rules and PRINT, 2 PRINT only, 3 not active
+  Word16 debug_level;            // a DebugLevel
   ErrorRecord error;
-  char action;  // the last action chosen in the editor
+  Action action;  // the last action chosen in the editor
   std::uint8_t reserved[2];
   Long32 memory_size;  // the launcher's common memory size
 };
+
+// The characters the record's name and command fields hold.
+inline constexpr std::size_t kCommandLength = sizeof(ConfigRecord::command.text);
+inline constexpr std::size_t kHomeLength = sizeof(ConfigRecord::home.text);
+inline constexpr std::size_t kWorkFileLength = sizeof(ConfigRecord::work_file.text);
 
 static_assert(sizeof(ErrorRecord) == 164);
 static_assert(offsetof(ErrorRecord, file) == 81);
@@ -106,6 +156,12 @@ static_assert(offsetof(ConfigRecord, memory_size) == 1551);
 
 inline constexpr std::string_view kConfigSignature = "Krolt  Configuration";
 inline constexpr const char* kConfigFileName = "KROLTCFG.CFG";
+
+// Stores the signature into the record's first 20 bytes.
+inline void SetSignature(ConfigRecord& record) {
+  std::memcpy(record.signature, kConfigSignature.data(), sizeof(record.signature));
+}
+static_assert(kConfigSignature.size() == sizeof(ConfigRecord::signature));
 
 // Reads KROLTCFG.CFG in the current directory into record. A missing, unreadable or short
 // file ends the program with its run-time input/output error.
