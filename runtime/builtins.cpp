@@ -86,27 +86,34 @@ A SecondUnit(A x) {
   return unit;
 }
 
+bool Collect(PTR& cursor, std::string& text, int depth);
+
+// Adds the text of one element to text (NULL adds nothing, a list its elements' texts).
+// False when the collection has ended (an element without a text, or error 25).
+bool CollectElement(A element, std::string& text, int depth) {
+  if (element == A_NULL) return true;
+  int type = TypeOf(element);
+  if (type == LISTMAIN) {
+    platform::CheckRecursionDepth(depth + 1);
+    PTR inner;
+    FIRST(element, inner);
+    return Collect(inner, text, depth + 1);
+  }
+  std::string piece;
+  if (!ObjectText(element, type, piece)) return false;
+  if (text.size() + piece.size() > kImplodeLength) {
+    ER(25);
+    return false;
+  }
+  text += piece;
+  return true;
+}
+
 // Collects the texts of the elements from the cursor's current one into text. False when
-// the collection has ended early (an element without a text, or error 25).
+// the collection has ended early.
 bool Collect(PTR& cursor, std::string& text, int depth) {
   for (; cursor.NEL != 0; NEXT(cursor)) {
-    A element = cursor.CEL;
-    if (element == A_NULL) continue;
-    int type = TypeOf(element);
-    if (type == LISTMAIN) {
-      platform::CheckRecursionDepth(depth + 1);
-      PTR inner;
-      FIRST(element, inner);
-      if (!Collect(inner, text, depth + 1)) return false;
-      continue;
-    }
-    std::string piece;
-    if (!ObjectText(element, type, piece)) return false;
-    if (text.size() + piece.size() > kImplodeLength) {
-      ER(25);
-      return false;
-    }
-    text += piece;
+    if (!CollectElement(cursor.CEL, text, depth)) return false;
   }
   return true;
 }
@@ -214,7 +221,12 @@ void BLTIN1(A& rez, bool& success, PTR& cursor, int n) {
 
 void IMPLOD(PTR& cursor, A& rez) {
   std::string text;
-  Collect(cursor, text, 0);
+  if (cursor.PTRTYPE == PTRTREE) {
+    // A tree-branch cursor holds one value and is never walked: its value alone.
+    if (cursor.NEL != 0) CollectElement(cursor.CEL, text, 0);
+  } else {
+    Collect(cursor, text, 0);
+  }
   rez = MakeTextAtom(text);
 }
 

@@ -49,7 +49,8 @@ void BLTIN(V& rez, bool& success, A x, int n);
 void BLTIN1(A& rez, bool& success, PTR& cursor, int n);
 
 // IMPLODE: one atom of the texts of the elements from the cursor's current one to the end
-// of its walk (nested lists flattened, NULL skipped); error 25 past 80 characters.
+// of its walk (nested lists flattened, NULL skipped); error 25 past 80 characters. A tree
+// cursor (a tree-pattern branch) gives the atom of its current element alone.
 void IMPLOD(PTR& cursor, A& rez);
 
 // EXPLODE: the list of one-character atoms of an object's text; NULL for a non-atom.

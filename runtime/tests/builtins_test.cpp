@@ -374,6 +374,39 @@ TEST_P(Builtins, ImplodeStartsAtTheCursorsElementAndAdvancesIt) {
   EXPECT_EQ(cursor.NEL, 0);
 }
 
+// A tree-pattern branch's cursor holds one value and no walk: IMPLODE takes that value
+// alone and leaves the cursor as it was.
+TEST_P(Builtins, ImplodeOnATreeCursorTakesItsValueAlone) {
+  struct Case {
+    const char* what;
+    A value;
+    const char* text;  // nullptr: NULL
+  };
+  const Case cases[] = {
+      {"atom", Atom("ab"), "ab"},
+      {"list", ListOf({Atom("x"), Number(7), ListOf({Atom("y")})}), "x7y"},
+      {"NULL", A_NULL, nullptr},
+      {"tree", TreeOf({{"s", Number(1)}}), nullptr},
+  };
+  for (const Case& c : cases) {
+    PTR cursor{};
+    cursor.PTRTYPE = PTRTREE;
+    cursor.NEL = 1;
+    cursor.CEL = c.value;
+    cursor.CURFRAGMENT = 0x12345678;  // never set by a tree pattern: must not be read
+    A rez = 1;
+    IMPLOD(cursor, rez);
+    if (c.text == nullptr) {
+      EXPECT_EQ(rez, A_NULL) << c.what;
+    } else {
+      EXPECT_EQ(Text(rez), c.text) << c.what;
+    }
+    EXPECT_EQ(cursor.NEL, 1) << c.what;
+    EXPECT_EQ(cursor.CEL, c.value) << c.what;
+  }
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_P(Builtins, Explode) {
   std::string hundred;
   for (int i = 0; i < 100; ++i) hundred += static_cast<char>('a' + i % 26);
