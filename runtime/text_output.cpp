@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/screen.h"
 #include "platform/halt.h"
+#include "platform/screen.h"
 #include "runtime/aspace.h"
 #include "runtime/blocks.h"
 #include "runtime/errors.h"
@@ -196,22 +196,34 @@ TextSlot* TextSlots() {
   return g_slots;
 }
 
-void OPN(A f, A spec) {
+namespace {
+
+// The free slot an OPEN under f takes; nullptr after error 16 (a slot is open under f) or
+// error 13 (none is free).
+TextSlot* FreeSlotFor(A f) {
   if (FindSlot(f) != nullptr) {
     ER(16);
-    return;
+    return nullptr;
   }
-  TextSlot* slot = nullptr;
   for (TextSlot& candidate : g_slots) {
-    if (!candidate.OPENED) {
-      slot = &candidate;
-      break;
-    }
+    if (!candidate.OPENED) return &candidate;
   }
-  if (slot == nullptr) {
-    ER(13);
-    return;
-  }
+  ER(13);
+  return nullptr;
+}
+
+void TakeSlot(TextSlot& slot, A f, int16_t record_length) {
+  slot.OPENED = true;
+  slot.RECLEN = record_length;
+  slot.COLUMN = 0;
+  slot.FILEATOM = f;
+}
+
+}  // namespace
+
+void OPN(A f, A spec) {
+  TextSlot* slot = FreeSlotFor(f);
+  if (slot == nullptr) return;
   if (!IsSAddress(spec)) {
     ER(11);
     return;
@@ -256,10 +268,17 @@ void OPN(A f, A spec) {
     }
     if (error != 0) platform::Halt(error);
   }
-  slot->OPENED = true;
-  slot->RECLEN = record_length;
-  slot->COLUMN = 0;
-  slot->FILEATOM = f;
+  TakeSlot(*slot, f, record_length);
+}
+
+bool OpenNamedFile(A f, std::string_view name) {
+  TextSlot* slot = FreeSlotFor(f);
+  if (slot == nullptr) return false;
+  if (name.empty() || platform::TextCreate(slot->file, name) != 0) return false;
+  slot->TOSCREEN = false;
+  slot->on_screen_device = false;
+  TakeSlot(*slot, f, 80);
+  return true;
 }
 
 namespace {

@@ -30,6 +30,11 @@ TextSlot* TextSlots();
 
 // OPEN f spec: takes a free slot for the file atom f, reads the file specification object.
 void OPN(A f, A spec);
+// OPEN of a file under f whose name is taken as it stands, of any length: no record length
+// after a comma, no "+" to append. The file is created (an existing one overwritten) with
+// record length 80. False when no slot is free for f (errors 16, 13 as OPEN) or the file
+// cannot be created (the slot stays free, nothing is reported).
+bool OpenNamedFile(A f, std::string_view name);
 // << or <] of a constant item: the text (cut to 80 characters), a new line first when
 // new_line, a blank after it when blank.
 void OUTATM(A f, std::string_view text, bool new_line, bool blank);

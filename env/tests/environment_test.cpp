@@ -1,8 +1,9 @@
 // The whole environment in a real terminal: krl_env runs from the build's bin folder (its
-// home, where it finds krl_edit and krl_che) in a tmux session on a private server, on a
-// program with an error. The editor opens, F6 checks, the editor comes back at the error with
-// its message, the line is fixed, F6 finds no errors, Enter, Alt-X; then the source, the code
-// file and the configuration record are checked, and the terminal is as it was. The script of
+// home, where it finds krl_edit, krl_che and krl_crf) in a tmux session on a private server,
+// on a program with an error. The editor opens, F6 checks, the editor comes back at the error
+// with its message, the line is fixed, F6 finds no errors, Enter, the cross-referencer from
+// the Special menu shows its report, Alt-X; then the source, the code file, the reports and
+// the configuration record are checked, and the terminal is as it was. The script of
 // "make run" starts the same on the bundled example, in a work directory of its own.
 #include <gtest/gtest.h>
 
@@ -128,6 +129,22 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
       },
       "the editor never came back after the check"));
 
+  // Special, Cross-Referencer: the launcher runs krl_crf on the program and the editor comes
+  // back on its cross-reference.
+  const std::string crf_header = " START OF CROSS REFERENCE  FOR   " + (work / "PROG.KRL").string();
+  tmux.SendKeys("M-s");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[1].empty() && crf_header.starts_with(rows[2]) &&
+               rows[4] == " [1] RULE #HELLO" && StatusNames(rows[23], work / "PROG.CRF") &&
+               tmux.AlternateScreen();
+      },
+      "the editor never showed the cross-reference"));
+  EXPECT_EQ(ReadFile(work / "PROG.CRT"), "\nSTART OF CROSS REFERENCE  FOR   " +
+                                             (work / "PROG.KRL").string() +
+                                             "\n****************************** \n");
+
   // Alt-X: the editor asks to quit and the launcher ends; the terminal is as it was.
   tmux.SendKeys("M-x");
   ASSERT_TRUE(tmux.WaitForAnyRow("rc=0 same=yes"));
@@ -139,9 +156,10 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
 
   EXPECT_EQ(ReadFile(work / "PROG.KRL"), kFixed);
   EXPECT_EQ(ReadFile(work / "PROG.KOD"), CodeFileOf(kFixed));
-  // Nothing else is left: no temporary file of the object memory or of a save.
-  EXPECT_EQ(NamesIn(work),
-            (std::set<std::string>{"KROLT.PCK", "KROLTCFG.CFG", "PROG.KOD", "PROG.KRL"}));
+  // Nothing else is left: no temporary file of the object memory or of a save. The
+  // cross-referencer's print destination "n" is a file of that name.
+  EXPECT_EQ(NamesIn(work), (std::set<std::string>{"KROLT.PCK", "KROLTCFG.CFG", "PROG.CRF",
+                                                  "PROG.CRT", "PROG.KOD", "PROG.KRL", "n"}));
 
   std::string bytes = ReadFile(work / "KROLTCFG.CFG");
   krolt::ConfigRecord record;
@@ -152,8 +170,8 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
   EXPECT_EQ(record.action, krolt::Action::kQuit);
   EXPECT_EQ(krolt::Text(record.home), home);
   EXPECT_EQ(record.disk, '@');
-  // The editor came back on the file the checker named, which is the source.
-  EXPECT_EQ(krolt::Text(record.work_file), (work / "PROG.krl").string());
+  // The editor came back on the cross-reference last; the checker named the source.
+  EXPECT_EQ(krolt::Text(record.work_file), (work / "PROG.CRF").string());
   EXPECT_EQ(krolt::Text(record.error.message), "");
   EXPECT_EQ(krolt::Text(record.error.file), (work / "PROG.krl").string());
   EXPECT_EQ(krolt::Get(record.error.position), 3 * 80 + 9);

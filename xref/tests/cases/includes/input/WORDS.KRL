@@ -1,0 +1,3 @@
+#READ_WORDS
+  $NAME ;; $LIST := #EXPLODE($NAME); RETURN $LIST
+##

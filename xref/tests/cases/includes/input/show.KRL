@@ -1,0 +1,1 @@
+#SHOW $T $N ;; PRINT $T; #LEN($N) ##

@@ -1,0 +1,15 @@
+#MAIN
+  LAST #COUNTER $TOTAL := 0;
+  LAST #STATE $MODE := 'start';
+  #STEP;
+  #NOWHERE($X)
+##
+#STEP
+  LAST #COUNTER $TOTAL +:= 1;
+  LAST #STATE $MODE := LAST #STATE $MODE;
+  LAST #STATE $LEVEL := 2;
+  LAST #MAIN $Y := $Z
+##
+#STATE
+  $MODE := 'none'; $LEVEL := 0
+##

@@ -1,0 +1,5 @@
+#GOOD $A ;; #BAD($A) ##
+#BAD $B ;; $C := #GOOD($B);
+  $D := "not a KROLT text";
+  #NEVER_SEEN
+##

@@ -1,0 +1,4 @@
+#FIRST $A ;; #SECOND($A) ##
+#SECOND $B ;; #FIRST($B) ##
+STRAY
+#THIRD $C ;; #FIRST($C) ##
