@@ -2,7 +2,7 @@
 #include "compiler/coding/boolean_code.h"
 
 #include "compiler/coding/dispatch.h"
-#include "compiler/coding/expression_nodes.h"
+#include "compiler/coding/nodes.h"
 
 namespace krolt::coding {
 
@@ -14,13 +14,14 @@ enum class Truth { kTyped, kAlwaysTrue, kAlwaysFalse, kObject };
 // A truth value; a number or a constant (never NULL, so true); the literal NULL; an object.
 Truth TruthOf(A node) {
   if (TipOf(node) == Tip::kTruth) return Truth::kTyped;
-  if (TipOf(node) == Tip::kNumber || Has(node, "VAL")) return Truth::kAlwaysTrue;
+  if (TipOf(node) == Tip::kNumber || Has(node, trees::kVAL)) return Truth::kAlwaysTrue;
   if (NullPlace(node)) return Truth::kAlwaysFalse;
   return Truth::kObject;
 }
 
-bool LogicalOperands(A node, std::string_view kind) {
-  return Is(node, kind) && Has(node, "mesto") && Has(node, "ARG1") && Has(node, "ARG2");
+bool LogicalOperands(A node, trees::Word kind) {
+  return trees::IsKind(node, kind) && Has(node, trees::kmesto) && Has(node, trees::kARG1) &&
+         Has(node, trees::kARG2);
 }
 
 // The second operand's code, then the assignment of the result from it, on the current line.
@@ -63,10 +64,10 @@ void WriteShortCut(std::string_view test_head, A ma, std::string_view view_test,
 }  // namespace
 
 bool WriteAnd(A node) {
-  if (!LogicalOperands(node, "AND")) return false;
+  if (!LogicalOperands(node, trees::kAND)) return false;
   A m = Mesto(node);
-  A a = Get(node, "ARG1");
-  A b = Get(node, "ARG2");
+  A a = trees::Select(node, trees::kARG1);
+  A b = trees::Select(node, trees::kARG2);
   GenExpr(a);
   A ma = Mesto(a);
   Truth head = TruthOf(a);
@@ -97,10 +98,10 @@ bool WriteAnd(A node) {
 }
 
 bool WriteOr(A node) {
-  if (!LogicalOperands(node, "OR")) return false;
+  if (!LogicalOperands(node, trees::kOR)) return false;
   A m = Mesto(node);
-  A a = Get(node, "ARG1");
-  A b = Get(node, "ARG2");
+  A a = trees::Select(node, trees::kARG1);
+  A b = trees::Select(node, trees::kARG2);
   GenExpr(a);
   A ma = Mesto(a);
   Truth head = TruthOf(a);
@@ -125,11 +126,12 @@ bool WriteOr(A node) {
 }
 
 bool WriteEquality(A node) {
-  if (!LogicalOperands(node, "=") && !LogicalOperands(node, "<>")) return false;
-  bool equal = Is(node, "=");
+  if (!LogicalOperands(node, trees::kEqual) && !LogicalOperands(node, trees::kNotEqual))
+    return false;
+  bool equal = trees::IsKind(node, trees::kEqual);
   A m = Mesto(node);
-  A a = Get(node, "ARG1");
-  A b = Get(node, "ARG2");
+  A a = trees::Select(node, trees::kARG1);
+  A b = trees::Select(node, trees::kARG2);
   GenExpr(a);
   GenExpr(b);
   Lit("(* operaciq", kLineBlank);
@@ -150,7 +152,7 @@ bool WriteEquality(A node) {
   tb = TipOf(b);
   bool typed_a = Typed(a);
   bool typed_b = Typed(b);
-  A k = Get(b, "ACONST");
+  A k = trees::Select(b, trees::kACONST);
   bool null_a = NullPlace(a);
   bool null_b = NullPlace(b);
   auto negation = [&] {
@@ -162,7 +164,7 @@ bool WriteEquality(A node) {
   auto operand = [](A node) { Emit(ComparisonOperand(node), kBlank); };
 
   std::int32_t k_number = 0;
-  bool k_is_number = NumberOf(k, k_number);
+  bool k_is_number = NumberValue(k, k_number);
   if (typed_a && typed_b && ta == tb) {
     operand(a);
     Lit(equal ? "=" : "<>", kBlank);
@@ -201,7 +203,7 @@ bool WriteEquality(A node) {
     literal(true);
   } else if (typed_a) {
     literal(false);
-  } else if (Has(a, "ACONST") && !Has(a, "mesto")) {
+  } else if (Has(a, trees::kACONST) && !Has(a, trees::kmesto)) {
     // NULL against an identifier constant, moved left by the exchange: never equal.
     literal(false);
   } else if (null_b) {

@@ -54,6 +54,12 @@ Operand ComparisonOperand(A node);  // the value in the view that holds it; writ
 bool IsConstructor(A node);
 // One LCONC of each element's object operand onto the list text.
 void WriteListElements(const Operand& list, A body);
+// The ADDEL of every selector and value pair of a tree constructor's body into target.SA,
+// each closed by ".SA);" when joined_close, else by ".SA" and ");" as two items.
+void WriteTreePairs(A body, A target, bool joined_close);
+// LCONC(target.SA, ...) of the object operand of each element of a list: the first
+// unconditional, the others while target.SA is not NULL.
+void WriteGuardedAppends(A target, A body);
 // The statement that stores the object form of a typed node's value into its mesto2; false
 // for an untyped node.
 bool WriteBoxing(A node);

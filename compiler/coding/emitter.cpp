@@ -1,6 +1,7 @@
 // The item emitter: literal, object and number items and operand texts on the current slot.
 #include "compiler/coding/emitter.h"
 
+#include "compiler/trees.h"
 #include "runtime/builtins.h"
 #include "runtime/text_output.h"
 
@@ -50,6 +51,31 @@ void Num(std::int32_t n, unsigned flags) {
 
 void LineEnd() {
   OUTXT(g_output, A_NULL, true, false);
+}
+
+void LongLit(std::string_view text, unsigned flags) {
+  constexpr std::size_t kItem = 80;
+  unsigned first = flags & kNewLine;
+  while (text.size() > kItem) {
+    Lit(text.substr(0, kItem), first);
+    text.remove_prefix(kItem);
+    first = kJoin;
+  }
+  Lit(text, first | (flags & kBlank));
+}
+
+void CommentName(A name) {
+  std::string text;
+  for (char c : trees::TextOf(name)) {
+    if (c == '}') {
+      text += "sss";
+    } else if (c == '{') {
+      text += "ss";
+    } else {
+      text += c;
+    }
+  }
+  LongLit(text);
 }
 
 Operand Text(std::string_view literal) {

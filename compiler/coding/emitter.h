@@ -39,6 +39,12 @@ void Obj(A object, unsigned flags = kJoin);
 void Num(std::int32_t n, unsigned flags = kJoin);
 // A line end with no item.
 void LineEnd();
+// A literal of any length, written in items of at most 80 characters without blanks (an
+// item is cut to 80 characters), the last one with the flags' blank.
+void LongLit(std::string_view text, unsigned flags = kJoin);
+// The comment form of a name atom: its characters without blanks, "}" written as "sss"
+// and "{" as "ss".
+void CommentName(A name);
 
 // One piece of an operand text: an object item or a literal item.
 struct Piece {

@@ -4,9 +4,10 @@
 
 #include "compiler/coding/boolean_code.h"
 #include "compiler/coding/dispatch.h"
-#include "compiler/coding/expression_nodes.h"
+#include "compiler/coding/nodes.h"
 #include "compiler/coding/writer_state.h"
 #include "runtime/aspace.h"
+#include "runtime/builtins.h"
 #include "runtime/lists_trees.h"
 
 namespace krolt::coding {
@@ -15,7 +16,7 @@ namespace {
 
 // Stores a place computed by the writer into the node, for the readers after it.
 void SetMesto(A node, A place) {
-  ADDARC(node, Word("mesto"), place);
+  ADDARC(node, trees::WordValue(trees::kmesto), place);
 }
 
 // The GLOB place of LAST variable `variable` of rule `rule` (atom objects).
@@ -23,32 +24,32 @@ A GlobPlace(A rule, A variable) {
   std::int32_t rule_number = 0;
   RuleNumber(rule, rule_number);
   std::int32_t k = 0;
-  NumberOf(Get(LastVariables(rule), AtomValue(variable)), k);
-  return MakeAtom("GLOB" + std::to_string(rule_number) + "_" + std::to_string(k));
+  NumberValue(ArcValue(LastVariables(rule), AtomValue(variable)), k);
+  return MakeTextAtom("GLOB" + std::to_string(rule_number) + "_" + std::to_string(k));
 }
 
 // VAR: a LAST variable of the current rule lives in its GLOB place, any other in LOC<k>.
 bool WriteVariable(A node) {
-  A name = Get(node, "NAME");
+  A name = trees::Select(node, trees::kNAME);
   if (TypeOf(name) != IDATOM) return false;
   A rule = g_state.rule_name;
-  if (Get(LastVariables(rule), AtomValue(name)) != A_NULL) {
+  if (ArcValue(LastVariables(rule), AtomValue(name)) != A_NULL) {
     SetMesto(node, GlobPlace(rule, name));
     return true;
   }
   std::int32_t k = 0;
-  NumberOf(Get(VariableTable(rule), AtomValue(name)), k);
-  SetMesto(node, MakeAtom("LOC" + std::to_string(k)));
+  NumberValue(ArcValue(VariableTable(rule), AtomValue(name)), k);
+  SetMesto(node, MakeTextAtom("LOC" + std::to_string(k)));
   return true;
 }
 
 bool WriteConstant(A node) {
-  return Is(node, "CONSTANT");
+  return trees::IsKind(node, trees::kCONSTANT);
 }
 
 bool WriteLast(A node) {
-  A rule = Get(node, "RULE");
-  A variable = Get(node, "VAR");
+  A rule = trees::Select(node, trees::kRULE);
+  A variable = trees::Select(node, trees::kVAR);
   if (TypeOf(rule) != IDATOM || TypeOf(variable) != IDATOM) return false;
   SetMesto(node, GlobPlace(rule, variable));
   return true;
@@ -60,14 +61,15 @@ bool WriteListConstructor(A node) {
   Obj(m, kLineBlank);
   Lit(".SA", kBlank);
   Lit(":=NULL;", kBlank);
-  A body = Get(node, "BODY");
+  A body = trees::Select(node, trees::kBODY);
   if (body != A_NULL) WriteListElements(Join({Object(m), Text(".SA")}), body);
   return true;
 }
 
-// The ADDEL of every selector and value pair of a tree constructor's body into target.
-void WriteTreePairs(A body, A target) {
-  std::vector<A> nodes = Elements(body);
+}  // namespace
+
+void WriteTreePairs(A body, A target, bool joined_close) {
+  std::vector<A> nodes = trees::ElementsOf(body);
   for (std::size_t i = 0; i + 1 < nodes.size(); i += 2) {
     Operand selector = SelectorArgument(nodes[i]);
     Operand value = ObjectOperand(nodes[i + 1]);
@@ -76,10 +78,35 @@ void WriteTreePairs(A body, A target) {
     Emit(value, kBlank);
     Lit(",", kBlank);
     Obj(target, kBlank);
-    Lit(".SA", kBlank);
-    Lit(");", kBlank);
+    if (joined_close) {
+      Lit(".SA);", kBlank);
+    } else {
+      Lit(".SA", kBlank);
+      Lit(");", kBlank);
+    }
   }
 }
+
+void WriteGuardedAppends(A target, A body) {
+  bool first = true;
+  for (A element : trees::ElementsOf(body)) {
+    Operand e = ObjectOperand(element);
+    if (first) {
+      Lit("LCONC(", kLineBlank);
+    } else {
+      Lit("IF", kLineBlank);
+      Obj(target, kBlank);
+      Lit(".SA<>NULL THEN LCONC(", kBlank);
+    }
+    Obj(target, kBlank);
+    Lit(".SA,", kBlank);
+    Emit(e, kBlank);
+    Lit(");", kBlank);
+    first = false;
+  }
+}
+
+namespace {
 
 bool WriteTreeConstructor(A node) {
   A m = Mesto(node);
@@ -87,18 +114,18 @@ bool WriteTreeConstructor(A node) {
   Obj(m, kLineBlank);
   Lit(".SA", kBlank);
   Lit(":=NULL;", kBlank);
-  WriteTreePairs(Get(node, "BODY"), m);
+  WriteTreePairs(trees::Select(node, trees::kBODY), m, false);
   return true;
 }
 
 bool HasOperands(A node) {
-  return Has(node, "ARG1") && Has(node, "ARG2") && Has(node, "mesto");
+  return Has(node, trees::kARG1) && Has(node, trees::kARG2) && Has(node, trees::kmesto);
 }
 
 bool WriteIndex(A node) {
   if (!HasOperands(node)) return false;
-  Operand base = BaseOperand(Get(node, "ARG1"));
-  Operand index = IndexArgument(Get(node, "ARG2"));
+  Operand base = BaseOperand(trees::Select(node, trees::kARG1));
+  Operand index = IndexArgument(trees::Select(node, trees::kARG2));
   Lit("INDXOP(", kLineBlank);
   Emit(index, kBlank);
   Emit(base, kBlank);
@@ -110,8 +137,8 @@ bool WriteIndex(A node) {
 
 bool WriteSelection(A node) {
   if (!HasOperands(node)) return false;
-  Operand base = BaseOperand(Get(node, "ARG1"));
-  Operand selector = SelectorArgument(Get(node, "ARG2"));
+  Operand base = BaseOperand(trees::Select(node, trees::kARG1));
+  Operand selector = SelectorArgument(trees::Select(node, trees::kARG2));
   Lit("SELOP(", kLineBlank);
   Emit(selector, kBlank);
   Emit(base, kBlank);
@@ -134,9 +161,9 @@ bool WriteBuiltinExpression(A node) {
 }
 
 bool WriteNot(A node) {
-  A a = Get(node, "ARG");
+  A a = trees::Select(node, trees::kARG);
   A m = Mesto(node);
-  if (!Is(node, "NOT") || a == A_NULL || m == A_NULL) return false;
+  if (!trees::IsKind(node, trees::kNOT) || a == A_NULL || m == A_NULL) return false;
   GenExpr(a);
   Obj(m, kLineBlank);
   Lit(".BO:=", kBlank);
@@ -157,7 +184,7 @@ bool WriteNot(A node) {
 
 // The first line of !., !! and ++: the result place takes the base.
 Operand WriteResultFromBase(A node) {
-  Operand base = BaseOperand(Get(node, "ARG1"));
+  Operand base = BaseOperand(trees::Select(node, trees::kARG1));
   Obj(Mesto(node), kLineBlank);
   Lit(".SA:=", kBlank);
   Emit(base, kBlank);
@@ -165,31 +192,10 @@ Operand WriteResultFromBase(A node) {
   return base;
 }
 
-// LCONC(target.SA, element) of the object operand of every element of a list, the first
-// unconditional, the others while the target is not NULL.
-void WriteGuardedAppends(A target, A body) {
-  bool first = true;
-  for (A element : Elements(body)) {
-    Operand e = ObjectOperand(element);
-    if (first) {
-      Lit("LCONC(", kLineBlank);
-    } else {
-      Lit("IF", kLineBlank);
-      Obj(target, kBlank);
-      Lit(".SA<>NULL THEN LCONC(", kBlank);
-    }
-    Obj(target, kBlank);
-    Lit(".SA,", kBlank);
-    Emit(e, kBlank);
-    Lit(");", kBlank);
-    first = false;
-  }
-}
-
 bool WriteAppendElement(A node) {
   if (!HasOperands(node)) return false;
-  Operand base = BaseOperand(Get(node, "ARG1"));
-  Operand element = ObjectOperand(Get(node, "ARG2"));
+  Operand base = BaseOperand(trees::Select(node, trees::kARG1));
+  Operand element = ObjectOperand(trees::Select(node, trees::kARG2));
   A m = Mesto(node);
   Obj(m, kLineBlank);
   Lit(".SA:=", kBlank);
@@ -207,9 +213,9 @@ bool WriteAppendList(A node) {
   if (!HasOperands(node)) return false;
   WriteResultFromBase(node);
   A m = Mesto(node);
-  A second = Get(node, "ARG2");
-  if (Is(second, "CONLIST") && Length(Get(second, "BODY")) > 0) {
-    WriteGuardedAppends(m, Get(second, "BODY"));
+  A second = trees::Select(node, trees::kARG2);
+  if (trees::IsKind(second, trees::kCONLIST) && Length(trees::Select(second, trees::kBODY)) > 0) {
+    WriteGuardedAppends(m, trees::Select(second, trees::kBODY));
     return true;
   }
   Operand e = ObjectOperand(second);
@@ -225,9 +231,10 @@ bool WriteAddTree(A node) {
   if (!HasOperands(node)) return false;
   Operand base = WriteResultFromBase(node);
   A m = Mesto(node);
-  A second = Get(node, "ARG2");
-  if (Is(second, "CONTREE") && IsList(Get(second, "BODY"))) {
-    WriteTreePairs(Get(second, "BODY"), m);
+  A second = trees::Select(node, trees::kARG2);
+  if (trees::IsKind(second, trees::kCONTREE) &&
+      TypeOf(trees::Select(second, trees::kBODY)) == LISTMAIN) {
+    WriteTreePairs(trees::Select(second, trees::kBODY), m, true);
     Lit("IF", kLineBlank);
     Emit(base, kBlank);
     Lit("<>NULL THEN BEGIN", kBlank);
@@ -249,7 +256,7 @@ bool WriteAddTree(A node) {
 }
 
 bool WriteNullConstant(A node) {
-  return Is(node, "NULL") && Has(node, "mesto");
+  return trees::IsKind(node, trees::kNULL) && Has(node, trees::kmesto);
 }
 
 // The relation codes of COMPARE for the comparisons of two objects.
@@ -263,13 +270,13 @@ int RelationCode(std::string_view op) {
 bool WriteBinaryOperator(A node) {
   static constexpr std::string_view kOperators[] = {"+", "-", "*",  "DIV", "MOD",
                                                     ">", "<", ">=", "<="};
-  if (KindOf(node) == A_NULL) return false;
-  std::string op = AtomText(KindOf(node));
+  if (trees::KindOf(node) == A_NULL) return false;
+  std::string op = AtomText(trees::KindOf(node));
   bool known = false;
   for (std::string_view name : kOperators) known = known || op == name;
   if (!known || !HasOperands(node) || !Typed(node)) return false;
-  A a = Get(node, "ARG1");
-  A b = Get(node, "ARG2");
+  A a = trees::Select(node, trees::kARG1);
+  A b = trees::Select(node, trees::kARG2);
   A m = Mesto(node);
   bool arithmetic = op == "+" || op == "-" || op == "*" || op == "DIV" || op == "MOD";
   if (arithmetic || TipOf(a) == Tip::kNumber || TipOf(b) == Tip::kNumber) {
@@ -297,9 +304,9 @@ bool WriteBinaryOperator(A node) {
 }
 
 bool WriteNegation(A node) {
-  A a = Get(node, "ARG");
+  A a = trees::Select(node, trees::kARG);
   A m = Mesto(node);
-  if (!Is(node, "-") || a == A_NULL || m == A_NULL) return false;
+  if (!trees::IsKind(node, trees::kMinus) || a == A_NULL || m == A_NULL) return false;
   GenExpr(a);
   Obj(m, kLineBlank);
   Lit(".NU:=-", kBlank);
@@ -310,7 +317,7 @@ bool WriteNegation(A node) {
 
 bool WriteCurrentElement(A node) {
   A m = Mesto(node);
-  if (!Is(node, "$$") || m == A_NULL) return false;
+  if (!trees::IsKind(node, trees::kDollars) || m == A_NULL) return false;
   Obj(m, kNewLine);
   Lit(".SA:=PL");
   Num(g_state.cursor);
@@ -319,10 +326,10 @@ bool WriteCurrentElement(A node) {
 }
 
 bool WriteNaming(A node) {
-  if (!Is(node, "::") || !HasOperands(node)) return false;
-  A object = Get(node, "ARG2");
+  if (!trees::IsKind(node, trees::kNamed) || !HasOperands(node)) return false;
+  A object = trees::Select(node, trees::kARG2);
   A m = Mesto(node);
-  Operand name = ObjectOperand(Get(node, "ARG1"));
+  Operand name = ObjectOperand(trees::Select(node, trees::kARG1));
   GenExpr(object);
   A p = Mesto(object);
   Lit("(* operaciq :: *)", kLineBlank);
@@ -350,9 +357,9 @@ bool WriteNaming(A node) {
 }
 
 bool WriteCopy(A node) {
-  A a = Get(node, "ARG");
+  A a = trees::Select(node, trees::kARG);
   A m = Mesto(node);
-  if (!Is(node, "COPY") || a == A_NULL || m == A_NULL) return false;
+  if (!trees::IsKind(node, trees::kCOPY) || a == A_NULL || m == A_NULL) return false;
   Operand e = ObjectOperand(a);
   Lit("COPYOP(", kLineBlank);
   Emit(e, kBlank);
@@ -362,42 +369,45 @@ bool WriteCopy(A node) {
   return true;
 }
 
+// A writer that tests the node's kind itself.
+constexpr trees::Word kSelfTested = trees::kWordCount;
+
 struct ExpressionKind {
-  std::string_view name;  // the node's kind; empty: the writer tests the node itself
+  trees::Word kind;  // the node's kind, or kSelfTested
   bool (*write)(A node);
 };
 
 // The expression kinds in the order they are tried.
 constexpr ExpressionKind kExpressionKinds[] = {
-    {"VAR", WriteVariable},
-    {"CONSTANT", WriteConstant},
-    {"LAST", WriteLast},
-    {"CONLIST", WriteListConstructor},
-    {"CONTREE", WriteTreeConstructor},
-    {"INDEX", WriteIndex},
-    {"SELECTOR", WriteSelection},
-    {"", WriteEquality},
-    {"", WriteCallExpression},
-    {"", WriteBuiltinExpression},
-    {"", WriteNot},
-    {"", WriteAnd},
-    {"", WriteOr},
-    {"!.", WriteAppendElement},
-    {"!!", WriteAppendList},
-    {"++", WriteAddTree},
-    {"", WriteNullConstant},
-    {"", WriteBinaryOperator},
-    {"", WriteNegation},
-    {"", WriteCurrentElement},
-    {"", WriteNaming},
-    {"", WriteCopy},
+    {trees::kVAR, WriteVariable},
+    {trees::kCONSTANT, WriteConstant},
+    {trees::kLAST, WriteLast},
+    {trees::kCONLIST, WriteListConstructor},
+    {trees::kCONTREE, WriteTreeConstructor},
+    {trees::kINDEX, WriteIndex},
+    {trees::kSELECTOR, WriteSelection},
+    {kSelfTested, WriteEquality},
+    {kSelfTested, WriteCallExpression},
+    {kSelfTested, WriteBuiltinExpression},
+    {kSelfTested, WriteNot},
+    {kSelfTested, WriteAnd},
+    {kSelfTested, WriteOr},
+    {trees::kConcat, WriteAppendElement},
+    {trees::kListConcat, WriteAppendList},
+    {trees::kTreeConcat, WriteAddTree},
+    {kSelfTested, WriteNullConstant},
+    {kSelfTested, WriteBinaryOperator},
+    {kSelfTested, WriteNegation},
+    {kSelfTested, WriteCurrentElement},
+    {kSelfTested, WriteNaming},
+    {kSelfTested, WriteCopy},
 };
 
 }  // namespace
 
 void GenExpr(A node) {
   for (const ExpressionKind& kind : kExpressionKinds) {
-    if (!kind.name.empty() && !Is(node, kind.name)) continue;
+    if (kind.kind != kSelfTested && !trees::IsKind(node, kind.kind)) continue;
     if (kind.write(node)) return;
   }
   Lit("(* GENEXPR: operaciq ne realizowana !!! *)", kLineBlank);
@@ -432,7 +442,7 @@ Operand IndexArgument(A node) {
 
 Operand SelectorArgument(A node) {
   GenExpr(node);
-  A k = Get(node, "ACONST");
+  A k = trees::Select(node, trees::kACONST);
   if (k != A_NULL) return Join({Text("ACNST["), Object(k), Text("],FALSE,NULL,")});
   if (Typed(node)) {
     WriteBoxing(node);
@@ -444,7 +454,7 @@ Operand SelectorArgument(A node) {
 
 Operand ArithmeticOperand(A node) {
   if (TipOf(node) == Tip::kNumber) {
-    A value = Get(node, "VAL");
+    A value = trees::Select(node, trees::kVAL);
     if (IsNumber(value)) return Object(value);
     return Join({Object(Mesto(node)), Text(".NU")});
   }
@@ -458,7 +468,7 @@ Operand ComparisonOperand(A node) {
     case Tip::kTruth:
       return Join({Object(m), Text(".BO")});
     case Tip::kNumber:
-      if (Is(node, "CONSTANT")) return Object(m);
+      if (trees::IsKind(node, trees::kCONSTANT)) return Object(m);
       return Join({Object(m), Text(".NU")});
     case Tip::kObject:
       break;
@@ -468,11 +478,11 @@ Operand ComparisonOperand(A node) {
 }
 
 bool IsConstructor(A node) {
-  return Is(node, "CONLIST") || Is(node, "CONTREE");
+  return trees::IsKind(node, trees::kCONLIST) || trees::IsKind(node, trees::kCONTREE);
 }
 
 void WriteListElements(const Operand& list, A body) {
-  for (A element : Elements(body)) {
+  for (A element : trees::ElementsOf(body)) {
     Operand e = ObjectOperand(element);
     Lit("LCONC(", kLineBlank);
     Emit(list, kBlank);

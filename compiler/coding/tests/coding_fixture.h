@@ -11,6 +11,7 @@
 #include "compiler/coding/emitter.h"
 #include "compiler/coding/tests/tree_text.h"
 #include "compiler/coding/writer_state.h"
+#include "compiler/trees.h"
 #include "platform/testing/test_support.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
@@ -25,6 +26,7 @@ class CodingTest : public ::testing::Test {
   void SetUp() override {
     krolt::SINIT('@');
     krolt::AINIT();
+    krolt::trees::SetUpWords();
     krolt::ResetTextSlots();
     krolt::coding::g_tables = {};
     krolt::coding::g_state = {};
