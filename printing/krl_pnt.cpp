@@ -16,11 +16,11 @@
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object.h"
 #include "runtime/object_file.h"
 #include "runtime/operators.h"
+#include "runtime/program_frame.h"
 #include "runtime/text_output.h"
 
 namespace {
@@ -34,7 +34,6 @@ struct Constants {
   A quote;              // a double quote, around the file name in the path
   A no_such_file;       // the start of the prompt for a missing file ...
   A quote_press_enter;  // ... and its end
-  A use_question;       // the warning for "?" when the messages go to a file
   A open_bracket;
   A close_bracket;
   A dot;
@@ -62,7 +61,6 @@ Constants MakeConstants() {
           MakeAtom("\""),
           MakeAtom("No such file=\""),
           MakeAtom("\" Press ENTER"),
-          MakeAtom(" Use \" ? \" only if output to screen allowed !"),
           MakeAtom("["),
           MakeAtom("]"),
           MakeAtom("."),
@@ -150,6 +148,20 @@ void ReadLine(A prompt) {
   if (krolt::OBJTXT(prompt, chars, length, true, text)) printing::WriteScreen(text);
   std::string line;
   platform::StreamReadLine(line);
+}
+
+// The warning for "?" when the messages go to a file.
+constexpr std::string_view kUseQuestion = " Use \" ? \" only if output to screen allowed !";
+
+// PRINT of a constant text: the text itself and a line end, on the screen or in the print
+// file.
+void PrintText(std::string_view text) {
+  std::string line = std::string(text) + "\n";
+  if (krolt::out_screen) {
+    printing::WriteScreen(line);
+  } else {
+    krolt::PrintFileWrite(line);
+  }
 }
 
 void Print(A x) {
@@ -277,7 +289,7 @@ bool Walk(A params, const Constants& c) {
     int type = krolt::TypeOf(x);
     if (IsAtom(x, "?")) {
       SayObject(path, true);
-      if (!IsAtom(message, "s")) Print(c.use_question);
+      if (!IsAtom(message, "s")) PrintText(kUseQuestion);
       Report(obj, c);
       return true;
     }

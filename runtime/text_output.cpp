@@ -13,8 +13,8 @@
 #include "runtime/aspace.h"
 #include "runtime/blocks.h"
 #include "runtime/errors.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
 
 namespace krolt {
@@ -113,6 +113,12 @@ void WriteList(TextSlot& slot, A list, bool blank, int depth) {
 
 void WriteForm(TextSlot& slot, A object, bool blank, int depth) {
   if (object == 0) return;
+  // A raw value (an operation word of the internal code) or an A-value is no object: it has
+  // no form of its own and is never dereferenced.
+  if (!IsSAddress(object)) {
+    WriteMarker(slot, kUnknownMarker, blank);
+    return;
+  }
   platform::CheckRecursionDepth(depth);
   MPD address;
   POINTR(object, address);

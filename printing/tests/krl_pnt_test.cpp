@@ -44,7 +44,8 @@ std::string Parameters(const std::string& items) {
   return "\nparameters : " + items + "\n";
 }
 
-const std::string kWarning = "\n' Use \" ? \" only if output to screen allowed !' ";
+// PRINT of a constant text writes the text itself and a line end.
+const std::string kWarning = " Use \" ? \" only if output to screen allowed !\n";
 const std::string kIndexError = "*** ERROR 5 Index value exceeds list bounds\n";
 
 std::string FileOrNothing(const std::filesystem::path& path) {
@@ -203,6 +204,49 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "*** ERROR 11 File specification is not atom\n"
                  "*** ERROR 14 File not open for output\n*** ERROR 14 File not open for output\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The code file of a checked program holds operation words (raw values) as list names and
+// elements: the "?" report writes each as the text output writes a value without a form.
+class KrlPntCodeFileTest : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(KrlPntCodeFileTest, OperationWordsAreWrittenAsValuesWithoutAForm) {
+  const ToolCase& c = GetParam();
+  testing_support::ScratchDir dir;
+  testing_support::WriteFile(dir / "mysum.krl",
+                             "#MYSUM\n  $S := 0;\n  FORALL $X IN (. 1 2 3 .) DO $S := $S + $X OD;\n"
+                             "  PRINT $S\n##\n");
+  testing_support::RunOptions options;
+  options.cwd = dir.path();
+  ASSERT_EQ(RunProgram(ProgramPath("KRLCHECK"), {"mysum"}, options).exit_code, 0);
+  auto run = RunProgram(ProgramPath("krl_pnt"), c.args, options);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, c.screen);
+  EXPECT_EQ(FileOrNothing(dir / "msg.txt"), c.messages);
+  EXPECT_EQ(FileOrNothing(dir / "out.lst"), c.print);
+}
+
+const std::string kForallReport =
+    "\" mysum.KOD \" [ 5 ] \n\" mysum.KOD \" [ 5 ] \nlist with name :   <!<!<UNK***>!>!> \n"
+    "list length 11 \nlist is VAR-DESK= $X  NULL  ATOM=  <!<!<UNK***>!>!> NUMBER-ATOM= 1 ATOM= \n"
+    " <!<!<UNK***>!>!> NUMBER-ATOM= 2 ATOM=  <!<!<UNK***>!>!> NUMBER-ATOM= 3 \n"
+    "ATOM=  <!<!<UNK***>!>!> ATOM=  <!<!<UNK***>!>!>  list  ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Question, KrlPntCodeFileTest,
+    ::testing::Values(ToolCase{"OnTheScreen",
+                               {"s", "s", "p", "mysum.KOD", "5", "?"},
+                               Parameters("( s )   ( p )   ( mysum.KOD )   ( 5 )   ( ? )   ") +
+                                   kForallReport + "Press ENTER\n",
+                               "",
+                               ""},
+                      ToolCase{
+                          "IntoTheMessageFile",
+                          {"out.lst", "msg.txt", "p", "mysum.KOD", "5", "?"},
+                          "",
+                          Parameters("( msg.txt )   ( p )   ( mysum.KOD )   ( 5 )   ( ? )   ") +
+                              kForallReport + "\n",
+                          kWarning}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KrlPnt, GraphIntoThePrintFileWritesNothingWhenPrintingToTheScreen) {
