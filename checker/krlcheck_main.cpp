@@ -81,7 +81,11 @@ int main(int argc, char** argv) {
     file = krolt::Text(error.file);
   }
   int failure = krolt::AnnotateSourceFile(file, at);
-  if (failure != 0) platform::Halt(failure);
+  if (failure != 0) {
+    // The error is shown before the failure to rewrite its file stops the run.
+    if (!correct) ShowError(file, *at);
+    platform::Halt(failure);
+  }
 
   if (correct) {
     platform::ScreenWriteLine("No errors found");

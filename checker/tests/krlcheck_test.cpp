@@ -134,15 +134,15 @@ TEST_F(KrlcheckTest, ASourceInAnotherDirectory) {
 }
 
 // Write permission is taken from the file's mode, so a read-only source is refused even for
-// the superuser, who may write any file.
+// the superuser, who may write any file. The error found is shown before the failure.
 TEST_F(KrlcheckTest, AReadOnlySourceStaysUntouchedAndTheFailureIsReported) {
   const std::string source = "--:old\n#M\n  )\n##\n";
   WriteFile(dir_ / "ro.krl", source);
   fs::permissions(dir_ / "ro.krl", fs::perms(0444));
   RunResult run = Check({"ro"});
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.out, kBanner +
-                         "ro.krl\n\n--------------------------\nFile access denied. Program "
+  EXPECT_EQ(run.out, kBanner + "ro.krl\n" + Report("ro.krl", 3, 3, kNoStatement) +
+                         "\n--------------------------\nFile access denied. Program "
                          "aborted.\n------ PRESS ENTER ------ \n");
   EXPECT_EQ(ReadFile(dir_ / "ro.krl"), source);
   EXPECT_EQ(fs::status(dir_ / "ro.krl").permissions(), fs::perms(0444));
