@@ -270,12 +270,15 @@ TEST(Nesting, DeepExpressionsAreParsed) {
   EXPECT_EQ(CheckSources({{"main.krl", NestedParentheses(3900)}}).message, "");
 }
 
+// The scratch directory is made here, outside the child that ends in the fatal stop, so
+// that it is removed after the test.
 TEST(NestingDeathTest, TooDeepNestingEndsWithTheStackOverflowReport) {
-  std::string source = NestedParentheses(5000);
+  krolt_test::CheckDirectory dir;
+  dir.Write("main.krl", NestedParentheses(5000));
   EXPECT_FATAL_STOP(
       {
         krolt::MEMINIT();
-        CheckSources({{"main.krl", source}});
+        dir.Check("main");
       },
       "Stack overflow; possible infinite recursion. Program aborted.");
 }

@@ -28,14 +28,25 @@ std::string ReadAll(const char* name) {
   return bytes;
 }
 
-// The directory the target's files go to, made once. Each input runs inside it; the harness
-// then goes back to its own directory, where the corpus and the artifacts may be named
-// relatively.
-const std::string& ScratchDirectory() {
+std::string& ScratchDirectoryName() {
   static std::string dir;
+  return dir;
+}
+
+void RemoveScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(ScratchDirectoryName(), ignored);
+}
+
+// The directory the target's files go to, made once and removed with what it holds when the
+// process ends. Each input runs inside it; the harness then goes back to its own directory,
+// where the corpus and the artifacts may be named relatively.
+const std::string& ScratchDirectory() {
+  std::string& dir = ScratchDirectoryName();
   if (dir.empty()) {
     dir = (std::filesystem::temp_directory_path() / "krolt_load_fuzz_XXXXXX").string();
     if (mkdtemp(dir.data()) == nullptr) std::abort();
+    std::atexit(RemoveScratchDirectory);
   }
   return dir;
 }
