@@ -1,0 +1,225 @@
+// The repetitions (* p *) and (+ p +), with and without a delimiter, the optional pattern
+// [ p ], and the conditions S'(e) and V'(e); the tree pattern is tried among them.
+//
+// A repetition ends when one round of it consumed no element, so that a body that can
+// succeed without taking anything (an option, a condition, a statement group, a rule that
+// consumes nothing, any repetition on a tree cursor) never loops for ever: the round is
+// counted as completed (the flag of (+ +) set) and the repetition ends there. Without a
+// delimiter the cursor after the body is compared with the position the round began at,
+// kept in PL<K>; with one, the cursor after the delimiter is compared with the position
+// after the body (PL<K> then), so a delimiter that takes an element keeps the repetition
+// going whatever the body took.
+#include "compiler/coding/dispatch.h"
+#include "compiler/coding/patterns.h"
+#include "compiler/coding/writer_state.h"
+
+namespace krolt::coding {
+
+namespace {
+
+using trees::Select;
+
+int C() {
+  return g_state.cursor;
+}
+A L() {
+  return g_state.failure_label;
+}
+
+// The test that PL<c> stands where PL<k> does, up to its THEN.
+void WriteSamePositionTest(A k) {
+  Lit("IF (PL", kNewLine);
+  Num(C());
+  Lit(".NEL=PL");
+  Obj(k);
+  Lit(".NEL)AND(PL");
+  Num(C());
+  Lit(".CURFRAGMENT=PL");
+  Obj(k);
+  Lit(".CURFRAGMENT) THEN ");
+}
+
+// PL<k> := PL<c>, the position after the last complete round.
+void WriteKeepPosition(A k) {
+  Lit(" PL", kNewLine);
+  Obj(k);
+  Lit(":=PL");
+  Num(C());
+  Lit(";");
+}
+
+void WriteFlagSet(A flag) {
+  Lit("FLAG", kNewLine);
+  Obj(flag);
+  Lit(":=TRUE;");
+}
+
+void WriteJump(A label) {
+  Lit("GOTO", kBlank);
+  Obj(label, kBlank);
+}
+
+bool WriteRepetition(A node) {
+  bool plus = IsTreeKind(node, trees::kPLUSLIST);
+  if (!plus && !IsTreeKind(node, trees::kSTARLIST)) return false;
+  A k = Select(node, trees::kWORK_PL);
+  A exit_label = Select(node, trees::kLABEL);
+  A body = Select(node, trees::kBODY);
+  if (!IsNumberObject(k) || exit_label == A_NULL || body == A_NULL) return false;
+  A flag = Select(node, trees::kFLAG);
+  A delimiter_label = Select(node, trees::kDELIM_LABEL);
+  A delimiter = Select(node, trees::kDELIMITER);
+  Lit("(*shablon", kLineBlank);
+  Lit(trees::WordText(plus ? trees::kPLUSLIST : trees::kSTARLIST), kBlank);
+  Lit("*)", kBlank);
+  {
+    Keep keep_exit(g_state.loop_exit, exit_label);
+    if (flag != A_NULL) {
+      Lit("FLAG", kNewLine);
+      Obj(flag);
+      Lit(":=");
+      Lit("FALSE");
+      Lit(";");
+    }
+    WriteKeepPosition(k);
+    Lit("WHILE PL");
+    Num(C());
+    Lit(".NEL<>0");
+    Lit(" DO BEGIN ");
+    {
+      Keep keep_label(g_state.failure_label, exit_label);
+      WriteElements(trees::ElementsOf(body));
+      if (delimiter == A_NULL) {
+        if (flag != A_NULL) WriteFlagSet(flag);
+        WriteSamePositionTest(k);
+        WriteJump(exit_label);
+        Lit(";", kBlank);
+        WriteKeepPosition(k);
+      } else {
+        WriteKeepPosition(k);
+        if (flag != A_NULL) WriteFlagSet(flag);
+        g_state.failure_label = delimiter_label;
+        WritePatternElement(delimiter);
+        WriteSamePositionTest(k);
+        WriteJump(delimiter_label);
+        Lit(";", kBlank);
+      }
+    }
+    Lit("END;", kLineBlank);
+    Obj(exit_label, kLineBlank);
+    Lit(":IF NOT", kBlank);
+    Lit("SUCCESS1", kBlank);
+    Lit("THEN", kBlank);
+    Lit("PL");
+    Num(C());
+    Lit(":=");
+    Lit("PL");
+    Obj(k);
+    Lit(";");
+    if (delimiter_label != A_NULL) {
+      Obj(delimiter_label, kLineBlank);
+      Lit(":;", kBlank);
+    }
+    Lit("SUCCESS1", kLineBlank);
+    Lit(":=", kBlank);
+    if (flag != A_NULL) {
+      Lit("FLAG");
+      Obj(flag);
+      Lit(";");
+    } else {
+      Lit("TRUE", kBlank);
+      Lit(";", kBlank);
+    }
+  }
+  if (flag != A_NULL) WriteFailureCheck();
+  return true;
+}
+
+// [ p ]: a failure anywhere in the body puts the cursor back where the attempt began; the
+// pattern itself always succeeds.
+bool WriteOption(A node) {
+  A exit_label = Select(node, trees::kLABEL);
+  A k = Select(node, trees::kWORK_PL);
+  A body = Select(node, trees::kBODY);
+  if (!IsTreeKind(node, trees::kFACULT) || exit_label == A_NULL || !IsNumberObject(k) ||
+      body == A_NULL) {
+    return false;
+  }
+  Lit("(* shablon [ ... ] *)", kLineBlank);
+  Lit("PL");
+  Obj(k);
+  Lit(":=PL");
+  Num(C());
+  Lit(";");
+  {
+    Keep keep_label(g_state.failure_label, exit_label);
+    WriteElements(trees::ElementsOf(body));
+  }
+  Obj(exit_label, kNewLine);
+  Lit(":IF NOT SUCCESS1 THEN PL");
+  Num(C());
+  Lit(":=PL");
+  Obj(k);
+  Lit(";SUCCESS1:=TRUE;");
+  return true;
+}
+
+// S'(e) takes the current element when e is true, V'(e) only tests e; both fail when e is
+// false, S' also when no element is left (before e is evaluated).
+bool WriteCondition(A node) {
+  bool takes = IsListKind(node, trees::kSPAT);
+  if (!takes && !IsListKind(node, trees::kVPAT)) return false;
+  std::vector<A> elements = trees::ElementsOf(node);
+  if (elements.size() != 1) return false;
+  A expression = elements.front();
+  Lit("(* shablon", kLineBlank);
+  Lit(trees::WordText(takes ? trees::kSPAT : trees::kVPAT), kBlank);
+  Lit("*)", kBlank);
+  if (takes) {
+    Lit("IF PL", kNewLine);
+    Num(C());
+    Lit(".NEL=0 THEN BEGIN SUCCESS1:=FALSE;GOTO ");
+    Obj(L());
+    Lit(" END;");
+  }
+  GenExpr(expression);
+  A place = Select(expression, trees::kmesto);
+  A tip = Select(expression, trees::ktip);
+  Lit("SUCCESS1:=", kLineBlank);
+  if (tip != A_NULL && trees::TextOf(tip) == trees::WordText(trees::klog)) {
+    Obj(place, kBlank);
+    Lit(".BO", kBlank);
+  } else if (tip != A_NULL) {
+    Lit("TRUE", kBlank);
+  } else if (trees::TextOf(place) == trees::WordText(trees::kNULL)) {
+    Lit("FALSE", kBlank);
+  } else {
+    Obj(place, kBlank);
+    Lit(".SA<>NULL", kBlank);
+  }
+  Lit(";IF SUCCESS1 THEN BEGIN", kBlank);
+  Lit("REZ1:=PL", kNewLine);
+  Num(C());
+  Lit(".CEL;");
+  if (takes) {
+    Lit("IF PL", kNewLine);
+    Num(C());
+    Lit(".PTRTYPE<>PTRTREE THEN NEXT(PL");
+    Num(C());
+    Lit(");");
+  }
+  Lit("   END ELSE BEGIN REZ1:=NULL;GOTO ", kLineBlank);
+  Obj(L(), kBlank);
+  Lit(" END;", kBlank);
+  return true;
+}
+
+}  // namespace
+
+bool WriteRepetitionTreeOptionOrCondition(A node) {
+  Keep keep_exclusions(g_state.exclusions, {});
+  return WriteRepetition(node) || WriteTreePattern(node) || WriteOption(node) ||
+         WriteCondition(node);
+}
+
+}  // namespace krolt::coding
