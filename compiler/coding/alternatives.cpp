@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiler/coding/dispatch.h"
+#include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
 #include "compiler/coding/writer_state.h"
 
@@ -14,10 +15,6 @@ namespace krolt::coding {
 namespace {
 
 using trees::Select;
-
-int C() {
-  return g_state.cursor;
-}
 
 // A branch of the dispatch: the branch's failure label, the leading atom's ACNST index and
 // the branch's elements after that atom.
@@ -38,7 +35,7 @@ struct SortedAlternative {
 
 // The ACNST index of an element that is a constant atom; NULL for any other element.
 A LeadingAtom(A element) {
-  return IsTreeKind(element, trees::kATM) ? Select(element, trees::kmesto) : A_NULL;
+  return IsTreeKind(element, trees::kATM) ? Mesto(element) : A_NULL;
 }
 
 // Whether atom may lead a dispatch entry: never with option N, otherwise when no earlier
@@ -50,7 +47,7 @@ bool TakeLeadingAtom(A atom) {
   }
   Lit("(* OPT SP *) ", kLineBlank);
   for (A taken : g_state.taken_atoms) {
-    if (NumberIn(taken) == NumberIn(atom)) return false;
+    if (trees::NumberOf(taken) == trees::NumberOf(atom)) return false;
   }
   g_state.taken_atoms.push_back(atom);
   return true;
@@ -98,10 +95,10 @@ SortedAlternative Sort(A node) {
 void WriteDispatch(const SortedAlternative& sorted, A success_label, A k) {
   A nl = sorted.nonatomic_label;
   Lit("REZ1:=PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".cel;");
   Lit("if (PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".nel=0) OR (REZ1=NULL) then goto ");
   Obj(nl);
   Lit("else begin pointr(REZ1,X.sa); with X.SAD^ do", kLineBlank);
@@ -116,10 +113,10 @@ void WriteDispatch(const SortedAlternative& sorted, A success_label, A k) {
     Obj(entry.atom, kBlank);
     Lit("] then begin success1:=true;", kBlank);
     Lit(" if PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(".ptrtype<>ptrtree then ");
     Lit("NEXT(PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(");");
     WriteElements(entry.elements);
     Lit("goto", kLineBlank);
@@ -130,7 +127,7 @@ void WriteDispatch(const SortedAlternative& sorted, A success_label, A k) {
   }
   Lit("success1:=false;REZ1:=NULL;", kLineBlank);
   Lit("PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(":=PL");
   Obj(k);
   Lit(";");
@@ -160,7 +157,7 @@ void WriteOtherBranches(const std::vector<A>& branches, A success_label, A k) {
     Obj(label, kLineBlank);
     Lit(":; ", kBlank);
     Lit("PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(":=PL");
     Obj(k);
     Lit(";");
@@ -175,7 +172,7 @@ void WriteOtherBranches(const std::vector<A>& branches, A success_label, A k) {
 bool WriteAlternative(A node) {
   A success_label = Select(node, trees::kmetka_uspeha);
   A k = Select(node, trees::kWORK_PL);
-  if (!IsTreeKind(node, trees::kALTERNATIVE) || success_label == A_NULL || !IsNumberObject(k)) {
+  if (!IsTreeKind(node, trees::kALTERNATIVE) || success_label == A_NULL || !IsNumber(k)) {
     return false;
   }
   SortedAlternative sorted = Sort(node);
@@ -183,7 +180,7 @@ bool WriteAlternative(A node) {
   Lit("PL", kNewLine);
   Obj(k);
   Lit(":=PL");
-  Num(C());
+  Num(Cursor());
   Lit(";");
   if (!sorted.atomic.empty()) {
     {

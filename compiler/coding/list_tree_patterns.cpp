@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/coding/dispatch.h"
+#include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
 #include "compiler/coding/writer_state.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 using trees::Select;
 
-int C() {
-  return g_state.cursor;
-}
-A L() {
-  return g_state.failure_label;
-}
-
 // The fetch of the current element, the end test and the kind test (LISTMAIN or TREEMAIN).
 // A NULL element goes on as an empty list or tree; the IF ... BEGIN stays open.
 void WriteEntryTest(const char* kind) {
@@ -28,25 +22,25 @@ void WriteEntryTest(const char* kind) {
   Lit(kind, kBlank);
   Lit("*)", kBlank);
   Lit("REZ1:=PL");
-  Num(C());
+  Num(Cursor());
   Lit(".CEL;");
   Lit("SUCCESS1:=FALSE;IF PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".NEL =0 THEN GOTO ");
-  Obj(L());
+  Obj(FailureLabel());
   Lit(";", kBlank);
   Lit(" IF REZ1<>NULL THEN BEGIN POINTR(REZ1,X.SA);", kLineBlank);
   Lit("       IF X.SMLD^.DTYPE<>", kLineBlank);
   Lit(kind, kBlank);
   Lit("THEN ", kBlank);
   Lit("        BEGIN REZ1:=NULL;GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit("END;", kBlank);
 }
 
 void WriteNameFailureJump() {
   Lit("IF NOT SUCCESS1 THEN BEGIN REZ1:=NULL;GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit("END;", kBlank);
 }
 
@@ -64,12 +58,12 @@ void WriteNameTest(A name) {
     Obj(FirstElement(name), kBlank);
     Lit(");", kBlank);
     WriteNameFailureJump();
-  } else if (trees::TextOf(name) == trees::WordText(trees::kNULL)) {
+  } else if (IsWord(name, trees::kNULL)) {
     Lit(" SUCCESS1:=( X.SMLD^.NAME=NULL) ; ", kLineBlank);
     WriteNameFailureJump();
   } else {
     GenExpr(name);
-    Obj(Select(name, trees::kmesto), kLineBlank);
+    Obj(Mesto(name), kLineBlank);
     Lit(".SA:=X.SMLD^.NAME;", kBlank);
   }
 }
@@ -80,12 +74,11 @@ void WriteNameTest(A name) {
 void WriteTreeBranch(int o, A k, A branch) {
   std::vector<A> elements = trees::ElementsOf(branch);
   if (elements.empty()) return;
-  bool optional =
-      elements.size() >= 2 && IsNumberObject(elements[0]) && IsNumberObject(elements[1]);
+  bool optional = elements.size() >= 2 && IsNumber(elements[0]) && IsNumber(elements[1]);
   A own_label = optional ? elements[0] : A_NULL;
   A selector = optional ? elements[1] : elements[0];
   elements.erase(elements.begin(), elements.begin() + (optional ? 2 : 1));
-  Keep keep_label(g_state.failure_label, optional ? own_label : L());
+  Keep keep_label(g_state.failure_label, optional ? own_label : FailureLabel());
   g_state.exclusions.push_back(selector);
   Lit("SELOP(ACNST[", kNewLine);
   Obj(selector);
@@ -95,7 +88,7 @@ void WriteTreeBranch(int o, A k, A branch) {
   Obj(k);
   Lit(".CEL:=REZ1;");
   Lit("   IF REZ1=NULL THEN BEGIN SUCCESS1:=FALSE;GOTO ", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit(";END;", kBlank);
   WriteElements(elements);
   if (optional) {
@@ -111,7 +104,7 @@ void WriteSelectorLoop(int o, A k, A loop) {
   A variable = elements.front();
   elements.erase(elements.begin());
   GenExpr(variable);
-  A place = Select(variable, trees::kmesto);
+  A place = Mesto(variable);
   Lit("FIRST(PL", kNewLine);
   Num(o);
   Lit(".CEL,PL");
@@ -144,13 +137,13 @@ void WriteSelectorLoop(int o, A k, A loop) {
 
 bool WriteListPattern(A node) {
   A k = Select(node, trees::kWORK_PL);
-  if (!IsTreeKind(node, trees::kLIST) || !IsNumberObject(k)) return false;
-  int o = C();
+  if (!IsTreeKind(node, trees::kLIST) || !IsNumber(k)) return false;
+  int o = Cursor();
   WriteEntryTest("LISTMAIN");
   A name = Select(node, trees::kNAME);
   if (name != A_NULL) WriteNameTest(name);
   {
-    Keep keep_cursor(g_state.cursor, NumberIn(k));
+    Keep keep_cursor(g_state.cursor, trees::NumberOf(k));
     Keep keep_depth(g_state.nesting_depth, g_state.nesting_depth + 1);
     Lit("WITH PL", kNewLine);
     Obj(k);
@@ -174,8 +167,8 @@ bool WriteListPattern(A node) {
 
 bool WriteTreePattern(A node) {
   A k = Select(node, trees::kWORK_PL);
-  if (!IsTreeKind(node, trees::kTREE) || !IsNumberObject(k)) return false;
-  int o = C();
+  if (!IsTreeKind(node, trees::kTREE) || !IsNumber(k)) return false;
+  int o = Cursor();
   WriteEntryTest("TREEMAIN");
   A name = Select(node, trees::kNAME);
   if (name != A_NULL) WriteNameTest(name);
@@ -188,7 +181,7 @@ bool WriteTreePattern(A node) {
     Obj(k);
     Lit(" DO BEGIN NEL:=1;PTRTYPE:=PTRTREE END;", kBlank);
     Lit("SUCCESS1:=TRUE;", kLineBlank);
-    Keep keep_cursor(g_state.cursor, NumberIn(k));
+    Keep keep_cursor(g_state.cursor, trees::NumberOf(k));
     Keep keep_exit(g_state.loop_exit, exit_label != A_NULL ? exit_label : g_state.loop_exit);
     Keep keep_exclusions(g_state.exclusions, {});
     for (A branch : trees::ElementsOf(Select(node, trees::kBODY))) WriteTreeBranch(o, k, branch);
@@ -208,7 +201,7 @@ bool WriteTreePattern(A node) {
   Num(o);
   Lit(") END");
   Lit(" ELSE BEGIN REZ1:=NULL;GOTO ", kNewLine);
-  Obj(L());
+  Obj(FailureLabel());
   Lit(" END;");
   return true;
 }

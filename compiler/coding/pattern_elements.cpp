@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/coding/dispatch.h"
+#include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
 #include "compiler/coding/writer_state.h"
 #include "runtime/lists_trees.h"
@@ -15,27 +16,19 @@ namespace {
 
 using trees::Select;
 
-// The current cursor number and failure label.
-int C() {
-  return g_state.cursor;
-}
-A L() {
-  return g_state.failure_label;
-}
-
 // The fetch of the current element with the end and NULL test; leaves the descriptor-type
 // test open for the caller to go on.
 void WriteElementFetch() {
   Lit(" REZ1:=PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".CEL;");
   Lit(" IF (PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".NEL=0)OR(REZ1=NULL) ");
   Lit(" THEN ");
   Lit(" BEGIN SUCCESS1:=FALSE;", kLineBlank);
   Lit("GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit("END;", kBlank);
   Lit(" POINTR(REZ1,X.SA);", kLineBlank);
   Lit(" WITH X.SAD^ DO SUCCESS1:=(DTYPE", kLineBlank);
@@ -47,24 +40,24 @@ void WriteElementTestClose() {
   Lit(");", kBlank);
   Lit("IF SUCCESS1 THEN BEGIN", kLineBlank);
   Lit("   IF PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".PTRTYPE<>PTRTREE THEN NEXT(PL");
-  Num(C());
+  Num(Cursor());
   Lit(") END", kBlank);
   Lit(" ELSE BEGIN REZ1:=NULL;GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit("END;", kBlank);
 }
 
 // A constant atom: ATMPAT tests and advances.
 bool WriteAtomPattern(A node) {
-  A index = Select(node, trees::kmesto);
+  A index = Mesto(node);
   if (!IsTreeKind(node, trees::kATM) || index == A_NULL) return false;
   Lit("(* shablon atoma *)", kLineBlank);
   Lit("ATMPAT(ACNST[");
   Obj(index);
   Lit("],PL");
-  Num(C());
+  Num(Cursor());
   Lit(",REZ1,SUCCESS1);");
   WriteFailureCheck();
   return true;
@@ -73,7 +66,7 @@ bool WriteAtomPattern(A node) {
 // A constant number: a NUMBER descriptor of that value.
 bool WriteNumberPattern(A node) {
   A value = Select(node, trees::kVAL);
-  if (!IsTreeKind(node, trees::kATM) || !IsNumberObject(value)) return false;
+  if (!IsTreeKind(node, trees::kATM) || !IsNumber(value)) return false;
   Lit("(* shablon ~islowogo atoma *)", kLineBlank);
   WriteElementFetch();
   Lit("=NUMBER)", kBlank);
@@ -88,19 +81,19 @@ bool WriteNullPattern(A node) {
   if (!IsListKind(node, trees::kNULL)) return false;
   Lit("(* shablon NULL *)", kLineBlank);
   Lit("SUCCESS1:=(PL");
-  Num(C());
+  Num(Cursor());
   Lit(".CEL=NULL)AND(PL");
-  Num(C());
+  Num(Cursor());
   Lit(".NEL<>0);REZ1:=NULL;");
   Lit("IF SUCCESS1 THEN BEGIN IF ", kLineBlank);
   Lit("PL");
-  Num(C());
+  Num(Cursor());
   Lit(".PTRTYPE<>PTRTREE THEN NEXT(PL");
-  Num(C());
+  Num(Cursor());
   Lit(") END");
   Lit("   ELSE", kLineBlank);
   Lit("GOTO", kBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit(";", kBlank);
   return true;
 }
@@ -111,7 +104,7 @@ bool WriteVariablePattern(A node) {
   A name = Select(node, trees::kNAME);
   if (!IsTreeKind(node, trees::kVAR) || name == A_NULL) return false;
   GenExpr(node);
-  A place = Select(node, trees::kmesto);
+  A place = Mesto(node);
   Lit("(* shablon peremennoj *)", kLineBlank);
   std::string text = trees::TextOf(name);
   const char* type = nullptr;
@@ -119,21 +112,21 @@ bool WriteVariablePattern(A node) {
   if (!text.empty() && text[0] == 'N') type = "NUMBER";
   if (type != nullptr) {
     Lit("VARPAT(PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(",");
     Lit(type);
     Lit(",REZ1,SUCCESS1);");
   } else {
     Lit("SUCCESS1:=(PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(".NEL<>0);");
     Lit("REZ1:=PL");
-    Num(C());
+    Num(Cursor());
     Lit(".CEL;");
     Lit("IF (PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(".PTRTYPE<>PTRTREE) AND SUCCESS1 THEN NEXT(PL");
-    Num(C());
+    Num(Cursor());
     Lit(");");
   }
   Obj(place, kLineBlank);
@@ -158,7 +151,7 @@ bool WriteRulePattern(A node) {
     Lit("]");
   }
   Lit("(REZ1,SUCCESS1,PL");
-  Num(C());
+  Num(Cursor());
   Lit(");");
   WriteFailureCheck();
   return true;
@@ -168,7 +161,7 @@ bool WriteRulePattern(A node) {
 bool WriteBuiltinPattern(A node) {
   if (!IsListKind(node, trees::kBLTIN_NAME)) return false;
   Lit("BLTIN1(REZ1,SUCCESS1,PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(",");
   Obj(FirstElement(node));
   Lit(");");
@@ -180,7 +173,7 @@ bool WriteBuiltinPattern(A node) {
 bool WriteImplodePattern(A node) {
   if (!IsListKind(node, trees::kIMPLODE)) return false;
   Lit("IMPLOD(PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(",REZ1);SUCCESS1:=TRUE;");
   return true;
 }
@@ -189,7 +182,7 @@ bool WriteImplodePattern(A node) {
 bool WriteExplodePattern(A node) {
   if (!IsListKind(node, trees::kEXPLODE)) return false;
   Lit("EXPLOD(PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".CEL,REZ1);");
   WriteFailureCheck();
   return true;
@@ -215,7 +208,7 @@ bool WriteAssignmentPattern(A node) {
   for (const auto& form : kForms) {
     if (!IsTreeKind(node, form.kind)) continue;
     GenExpr(variable);
-    A place = Select(variable, trees::kmesto);
+    A place = Mesto(variable);
     if (form.call == nullptr) {
       Obj(place, kLineBlank);
       Lit(".SA:=NULL;", kBlank);
@@ -246,16 +239,6 @@ constexpr ElementWriter kElementWriters[] = {
 
 }  // namespace
 
-std::int32_t NumberIn(A object) {
-  std::int32_t value = 0;
-  return ISNUMB(object, value) ? value : 0;
-}
-
-bool IsNumberObject(A object) {
-  std::int32_t value = 0;
-  return ISNUMB(object, value);
-}
-
 bool IsListKind(A node, trees::Word kind) {
   return TypeOf(node) == LISTMAIN && trees::IsKind(node, kind);
 }
@@ -285,13 +268,13 @@ void WriteElements(const std::vector<A>& elements) {
 
 void WriteFailureCheck() {
   Lit("IF NOT SUCCESS1 THEN GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit(";", kBlank);
 }
 
 void WriteListClose(int o) {
   Lit("BEGIN SUCCESS1:=FALSE;REZ1:=NULL;GOTO", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit("END;", kBlank);
   Lit("SUCCESS1:=TRUE;REZ1:=PL", kNewLine);
   Num(o);

@@ -14,15 +14,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "compiler/coding/writer_state.h"
 #include "compiler/trees.h"
 #include "runtime/object.h"
 
 namespace krolt::coding {
 
-// The value of a NUMBER object, 0 for anything else.
-std::int32_t NumberIn(A object);
-// True when the object is a NUMBER.
-bool IsNumberObject(A object);
+// The cursor number c of PL<c> and the failure label that the element being written uses.
+inline int Cursor() {
+  return g_state.cursor;
+}
+inline A FailureLabel() {
+  return g_state.failure_label;
+}
+
 // True when the node is a list named by the word (a tree when tree is set).
 bool IsListKind(A node, trees::Word kind);
 bool IsTreeKind(A node, trees::Word kind);

@@ -10,6 +10,7 @@
 // after the body (PL<K> then), so a delimiter that takes an element keeps the repetition
 // going whatever the body took.
 #include "compiler/coding/dispatch.h"
+#include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
 #include "compiler/coding/writer_state.h"
 
@@ -19,21 +20,14 @@ namespace {
 
 using trees::Select;
 
-int C() {
-  return g_state.cursor;
-}
-A L() {
-  return g_state.failure_label;
-}
-
 // The test that PL<c> stands where PL<k> does, up to its THEN.
 void WriteSamePositionTest(A k) {
   Lit("IF (PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".NEL=PL");
   Obj(k);
   Lit(".NEL)AND(PL");
-  Num(C());
+  Num(Cursor());
   Lit(".CURFRAGMENT=PL");
   Obj(k);
   Lit(".CURFRAGMENT) THEN ");
@@ -44,7 +38,7 @@ void WriteKeepPosition(A k) {
   Lit(" PL", kNewLine);
   Obj(k);
   Lit(":=PL");
-  Num(C());
+  Num(Cursor());
   Lit(";");
 }
 
@@ -65,7 +59,7 @@ bool WriteRepetition(A node) {
   A k = Select(node, trees::kWORK_PL);
   A exit_label = Select(node, trees::kLABEL);
   A body = Select(node, trees::kBODY);
-  if (!IsNumberObject(k) || exit_label == A_NULL || body == A_NULL) return false;
+  if (!IsNumber(k) || exit_label == A_NULL || body == A_NULL) return false;
   A flag = Select(node, trees::kFLAG);
   A delimiter_label = Select(node, trees::kDELIM_LABEL);
   A delimiter = Select(node, trees::kDELIMITER);
@@ -83,7 +77,7 @@ bool WriteRepetition(A node) {
     }
     WriteKeepPosition(k);
     Lit("WHILE PL");
-    Num(C());
+    Num(Cursor());
     Lit(".NEL<>0");
     Lit(" DO BEGIN ");
     {
@@ -111,7 +105,7 @@ bool WriteRepetition(A node) {
     Lit("SUCCESS1", kBlank);
     Lit("THEN", kBlank);
     Lit("PL");
-    Num(C());
+    Num(Cursor());
     Lit(":=");
     Lit("PL");
     Obj(k);
@@ -141,15 +135,14 @@ bool WriteOption(A node) {
   A exit_label = Select(node, trees::kLABEL);
   A k = Select(node, trees::kWORK_PL);
   A body = Select(node, trees::kBODY);
-  if (!IsTreeKind(node, trees::kFACULT) || exit_label == A_NULL || !IsNumberObject(k) ||
-      body == A_NULL) {
+  if (!IsTreeKind(node, trees::kFACULT) || exit_label == A_NULL || !IsNumber(k) || body == A_NULL) {
     return false;
   }
   Lit("(* shablon [ ... ] *)", kLineBlank);
   Lit("PL");
   Obj(k);
   Lit(":=PL");
-  Num(C());
+  Num(Cursor());
   Lit(";");
   {
     Keep keep_label(g_state.failure_label, exit_label);
@@ -157,7 +150,7 @@ bool WriteOption(A node) {
   }
   Obj(exit_label, kNewLine);
   Lit(":IF NOT SUCCESS1 THEN PL");
-  Num(C());
+  Num(Cursor());
   Lit(":=PL");
   Obj(k);
   Lit(";SUCCESS1:=TRUE;");
@@ -177,21 +170,20 @@ bool WriteCondition(A node) {
   Lit("*)", kBlank);
   if (takes) {
     Lit("IF PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(".NEL=0 THEN BEGIN SUCCESS1:=FALSE;GOTO ");
-    Obj(L());
+    Obj(FailureLabel());
     Lit(" END;");
   }
   GenExpr(expression);
-  A place = Select(expression, trees::kmesto);
-  A tip = Select(expression, trees::ktip);
+  A place = Mesto(expression);
   Lit("SUCCESS1:=", kLineBlank);
-  if (tip != A_NULL && trees::TextOf(tip) == trees::WordText(trees::klog)) {
+  if (TipOf(expression) == Tip::kTruth) {
     Obj(place, kBlank);
     Lit(".BO", kBlank);
-  } else if (tip != A_NULL) {
+  } else if (Typed(expression)) {
     Lit("TRUE", kBlank);
-  } else if (trees::TextOf(place) == trees::WordText(trees::kNULL)) {
+  } else if (NullPlace(expression)) {
     Lit("FALSE", kBlank);
   } else {
     Obj(place, kBlank);
@@ -199,17 +191,17 @@ bool WriteCondition(A node) {
   }
   Lit(";IF SUCCESS1 THEN BEGIN", kBlank);
   Lit("REZ1:=PL", kNewLine);
-  Num(C());
+  Num(Cursor());
   Lit(".CEL;");
   if (takes) {
     Lit("IF PL", kNewLine);
-    Num(C());
+    Num(Cursor());
     Lit(".PTRTYPE<>PTRTREE THEN NEXT(PL");
-    Num(C());
+    Num(Cursor());
     Lit(");");
   }
   Lit("   END ELSE BEGIN REZ1:=NULL;GOTO ", kLineBlank);
-  Obj(L(), kBlank);
+  Obj(FailureLabel(), kBlank);
   Lit(" END;", kBlank);
   return true;
 }
