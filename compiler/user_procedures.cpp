@@ -37,12 +37,17 @@ void USE_WRITE(A a1, A, A, A& rez) {
   }
 }
 
+A ScanSource(std::string_view name) {
+  A tokens = A_NULL;
+  ErrorRecord error{};
+  Scan(name, tokens, true, error);
+  return tokens;
+}
+
 void USE_SCAN(A a1, A, A, A& rez) {
   rez = A_NULL;
   std::string name;
-  if (!AtomObjectText(a1, name)) return;
-  ErrorRecord error{};
-  Scan(name, rez, true, error);
+  if (AtomObjectText(a1, name)) rez = ScanSource(name);
 }
 
 void USE_LINES(A a1, A, A, A& rez) {

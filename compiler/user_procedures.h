@@ -5,6 +5,8 @@
 // its result to NULL. An atom here is an ATOM, IDATOM, KEYWORD, TATOM or FATOM.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/object.h"
 
 namespace krolt {
@@ -15,6 +17,10 @@ constexpr int kModuleLineMax = 255;
 // Writes the text of the atom a1, or the number a1 in decimal, on the screen without a line
 // end; anything else writes nothing.
 void USE_WRITE(A a1, A a2, A a3, A& rez);
+
+// The token list of the file name, scanned with %INCLUDE lines skipped; NULL when the file
+// cannot be opened. The name is taken whole.
+A ScanSource(std::string_view name);
 
 // rez: the token list of the file named by the atom a1, scanned with %INCLUDE lines skipped;
 // NULL when a1 is no atom or the file cannot be opened.

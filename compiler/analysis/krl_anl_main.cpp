@@ -1,0 +1,6 @@
+// krl_anl, the analysis pass of the compiler.
+#include "compiler/analysis/analysis.h"
+
+int main(int argc, char** argv) {
+  return krolt::analysis::RunAnalysis(argc, argv);
+}
