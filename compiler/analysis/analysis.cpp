@@ -79,14 +79,21 @@ void AnalyseModule(TableState& state, A tokens, bool main_module, const std::str
   SAVFIL(tree_file, rules);
 }
 
-// The tables go into the program-tables tree; a NULL table leaves its arc as it is.
-void StoreTables(A& tables_tree, const TableState& state, A numbering) {
-  SetArc(tables_tree, kTAB, state.tables.tab);
-  SetArc(tables_tree, kRULENUM, numbering);
-  SetArc(tables_tree, kLASTVAR, state.tables.lastvar);
-  SetArc(tables_tree, kCONST, state.tables.constants);
-  SetArc(tables_tree, kCROSS, state.tables.cross);
-  SetArc(tables_tree, kACONST, state.tables.aconst);
+// The program-tables tree with the current tables, its arcs in their fixed order; a NULL
+// table keeps the arc the tree had, and FLCUR counts one module more.
+A StoreTables(A tables_tree, const TableState& state, A numbering) {
+  auto current = [&](Word selector, A value) {
+    return value != A_NULL ? value : Select(tables_tree, selector);
+  };
+  return MakeTree(A_NULL, {{kFL, Select(tables_tree, kFL)},
+                           {kSUMLEX, Select(tables_tree, kSUMLEX)},
+                           {kFLCUR, NewNumber(NumberOf(Select(tables_tree, kFLCUR)) + 1)},
+                           {kTAB, current(kTAB, state.tables.tab)},
+                           {kRULENUM, current(kRULENUM, numbering)},
+                           {kLASTVAR, current(kLASTVAR, state.tables.lastvar)},
+                           {kCONST, current(kCONST, state.tables.constants)},
+                           {kCROSS, current(kCROSS, state.tables.cross)},
+                           {kACONST, current(kACONST, state.tables.aconst)}});
 }
 
 ProgramTables TablesOf(A tables_tree) {
@@ -132,9 +139,8 @@ void AnalysisMainRule() {
   A tables_tree =
       MakeTree(A_NULL, {{kFL, modules}, {kSUMLEX, Count(token_count)}, {kFLCUR, Count(1)}});
   for (;;) {
-    StoreTables(tables_tree, state, numbering);
-    std::int32_t current = NumberOf(Select(tables_tree, kFLCUR)) + 1;
-    SetArc(tables_tree, kFLCUR, Count(current));
+    tables_tree = StoreTables(tables_tree, state, numbering);
+    std::int32_t current = NumberOf(Select(tables_tree, kFLCUR));
     if (current > module_count) {
       ShowProgress(Joined({Cnst(kCnstTotal), Select(tables_tree, kSUMLEX), Cnst(kCnstTokensIn),
                            Count(module_count), Cnst(kCnstFiles)}),
