@@ -41,7 +41,7 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 struct ChainCase {
   const char* name;
-  Files sources;      // written before the check
+  Files sources;      // written before the check; "@name" is the file sources/name
   Files after_check;  // written after it; an empty text removes the file
   bool check = true;  // run KRLCHECK prog B first
 };
@@ -70,13 +70,19 @@ std::string Printed(const fs::path& dir, const std::string& file) {
   return text;
 }
 
+std::string Source(const std::string& name) {
+  return ReadFile(SourcePath("compiler/analysis/tests/sources/" + name));
+}
+
 class KrlAnlChain : public ::testing::TestWithParam<ChainCase> {};
 
 TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
   const ChainCase& c = GetParam();
   WorkFolder folder;
   const fs::path& work = folder.path;
-  for (const auto& [name, text] : c.sources) WriteFile(work / name, text);
+  for (const auto& [name, text] : c.sources) {
+    WriteFile(work / name, text.starts_with("@") ? Source(text.substr(1)) : text);
+  }
   testing_support::RunOptions options;
   options.cwd = work;
   if (c.check) {
@@ -115,14 +121,10 @@ TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
   EXPECT_EQ(result, ReadFile(golden));
 }
 
-std::string Source(const std::string& name) {
-  return ReadFile(SourcePath("compiler/analysis/tests/sources/" + name));
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Programs, KrlAnlChain,
     ::testing::Values(
-        ChainCase{"OneModule", {{"prog.krl", Source("one_module.krl")}}, {}},
+        ChainCase{"OneModule", {{"prog.krl", "@one_module.krl"}}, {}},
         ChainCase{"ThreeModules",
                   {{"prog.krl",
                     "#prog\n  $X := #first($X)\n##\n%INCLUDE mid.krl\n"
