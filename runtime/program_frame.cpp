@@ -114,6 +114,7 @@ A ParameterList() {
 
 void SetProgramParameters(int argc, char** argv) {
   g_parameters.assign(argv, argv + argc);
+  SetParameterListSource(ParameterList);
 }
 
 int ParameterCount() {
@@ -199,7 +200,6 @@ int RunKroltProgram(int argc, char** argv, const KroltProgram& program) {
   MEMINIT();
   if (program.unit_startup != nullptr) program.unit_startup();
   SetMemorySizeHook(program.use_msize);
-  SetParameterListSource(ParameterList);
   PROLOG();
   if (program.constants != nullptr) program.constants();
   if (program.main_rule != nullptr) program.main_rule();

@@ -45,7 +45,8 @@ extern bool out_screen;                 // the print destination is the screen
 extern bool print_file_open;            // the print destination is a file (also NUL)
 extern std::int16_t print_depth_limit;  // read by PRINT; 15 after PROLOG
 
-// Keeps the command line for PARSTR and the parameter list (RunKroltProgram does this).
+// Keeps the command line for PARSTR and for the list that the built-in rule PARM returns
+// (RunKroltProgram does this).
 void SetProgramParameters(int argc, char** argv);
 // Number of parameters after the program's own path.
 int ParameterCount();
