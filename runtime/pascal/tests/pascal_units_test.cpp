@@ -38,7 +38,9 @@ void Compile(const fs::path& dir) {
   RunResult r = RunProgram(
       "/usr/bin/env", {"fpc", "@" + ProgramPath("pascal/krolt.cfg").string(), "tolp.pas"}, options);
   ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+#ifndef KROLT_SANITIZER_PRELOAD  // the linker warns of the sanitizer run-time's functions
   EXPECT_EQ(r.out, "");
+#endif
   ASSERT_TRUE(fs::exists(dir / "tolp"));
 }
 
@@ -48,6 +50,9 @@ RunResult RunTolp(const fs::path& dir, const std::vector<std::string>& args,
   RunOptions options;
   options.cwd = dir;
   if (!heap.empty()) options.env["KROLT_HEAP"] = heap;
+#ifdef KROLT_SANITIZER_PRELOAD
+  options.env["LD_PRELOAD"] = KROLT_SANITIZER_PRELOAD;
+#endif
   return RunProgram(dir / "tolp", args, options);
 }
 
