@@ -43,7 +43,8 @@ void ShowUsage() {
 
 // Reports a failed program start.
 void DosErrCheck(const platform::ChildResult& result) {
-  if (result.start_error == 0) return;
+  // A batch that stopped at a failed start has shown its own message.
+  if (result.start_error == 0 || result.stopped_batch) return;
   platform::ScreenWriteLine("Dos Error=" + std::to_string(result.start_error));
   platform::WaitForEnter();
 }

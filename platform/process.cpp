@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/console_stream.h"
 #include "platform/files.h"
@@ -66,6 +67,46 @@ int StartErrorFromErrno(int error) {
       return kStartBadFormat;
     default:
       return DosErrorFromErrno(error);
+  }
+}
+
+// True when word names a folder or a drive, so that it is not looked up on PATH.
+bool NamesAFolder(std::string_view word) {
+  return word.find_first_of("/\\:") != std::string_view::npos;
+}
+
+// word, or word + ".exe", as a file of the current directory (or of the folder it names).
+bool FindFile(std::string_view word, ProgramLookup& lookup) {
+  std::string with_exe = std::string(word) + ".exe";
+  for (std::string_view candidate : {word, std::string_view(with_exe)}) {
+    if (FileExists(candidate)) {
+      lookup.path = Absolute(ResolveName(candidate).path);
+      lookup.found = true;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Looks word up in the folders of PATH in order, as the DOS command interpreter did: the
+// first that holds it (or word + ".exe") as a program, or as a batch file, is taken. An
+// empty entry stands for the current directory, which was searched already.
+void FindOnPath(std::string_view word, ProgramLookup& lookup) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr) return;
+  std::string_view folders = path;
+  while (!folders.empty()) {
+    std::size_t colon = folders.find(':');
+    std::string_view folder = folders.substr(0, colon);
+    folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+    if (folder.empty()) continue;
+    ProgramLookup candidate;
+    if (FindFile(std::string(folder) + "/" + std::string(word), candidate) &&
+        (EndsWithIgnoringCase(candidate.path, ".bat") ||
+         access(candidate.path.c_str(), X_OK) == 0)) {
+      lookup = candidate;
+      return;
+    }
   }
 }
 
@@ -157,6 +198,12 @@ std::string SubstituteArguments(std::string_view line, std::string_view name,
   return out;
 }
 
+std::string JoinWords(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
 std::string_view TrimLeadingBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   return text;
@@ -202,7 +249,17 @@ ChildResult RunBatchAtDepth(const std::string& path, std::string_view name,
     if (!words.empty() && SameIgnoringCase(words[0], "call")) words.erase(words.begin());
     if (words.empty()) continue;
     result = RunWords(words, depth + 1);
-    if (result.start_error == kStartFileNotFound) StreamWrite("Bad command or file name\n");
+    if (result.stopped_batch) return result;
+    if (result.start_error != 0) {
+      StreamWrite("Bad command or file name\n");
+    } else if (result.exit_code != 0) {
+      StreamWrite("Compile step failed: " + JoinWords(words) + ", exit code " +
+                  std::to_string(result.exit_code) + "\n");
+    } else {
+      continue;
+    }
+    result.stopped_batch = true;
+    return result;
   }
   return result;
 }
@@ -223,15 +280,9 @@ std::vector<std::string> SplitCommand(std::string_view command) {
 
 ProgramLookup FindProgram(std::string_view word) {
   ProgramLookup lookup;
-  std::string with_exe = std::string(word) + ".exe";
-  for (std::string_view candidate : {word, std::string_view(with_exe)}) {
-    if (FileExists(candidate)) {
-      lookup.path = Absolute(ResolveName(candidate).path);
-      lookup.found = true;
-      return lookup;
-    }
-  }
+  if (FindFile(word, lookup)) return lookup;
   lookup.path = Absolute(ResolveName(word).path);
+  if (!NamesAFolder(word)) FindOnPath(word, lookup);
   return lookup;
 }
 

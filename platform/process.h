@@ -24,6 +24,9 @@ enum StartError : int {
 struct ChildResult {
   int start_error = 0;  // the DOS error code of a failed start; 0 when the program ran
   int exit_code = 0;    // its exit code; 128 + the signal's number when a signal ended it
+  // A batch stopped at this failure and has shown why; the batches that called it stop too,
+  // without a further message.
+  bool stopped_batch = false;
 };
 
 // The words of command: the runs of characters between blanks and tabs.
@@ -36,7 +39,9 @@ struct ProgramLookup {
 };
 
 // Resolves word like any file name against the current directory; when no file of that name
-// exists, word + ".exe" is tried as well.
+// exists, word + ".exe" is tried as well. A word without a folder (no "/", "\\" or drive) that
+// names no file of the current directory is then looked up in the folders of PATH, in
+// order: the first program (an executable file) or batch file of that name, ".exe" optional.
 ProgramLookup FindProgram(std::string_view word);
 
 // Runs the program file at path with args (argv[0] is path): a name ending in ".bat" (any
@@ -50,8 +55,11 @@ ChildResult RunCommand(std::string_view command);
 // Runs the batch file name with args as %1 to %9 (%0 is name). Each line loses a trailing CR
 // and a leading "@"; empty lines and REM lines are skipped; "%0" to "%9" are replaced; then
 // "call X args" or "X args" runs X as RunCommand does (a ".bat" again through this runner).
-// A line naming no existing program shows "Bad command or file name" and the batch goes on.
-// The result is that of the batch's last command; start error 2 when name cannot be read.
+// A command that cannot be started shows "Bad command or file name", one that ends with a
+// non-zero code "Compile step failed: <command>, exit code N"; either stops the batch and
+// every batch that called it (the result, marked stopped_batch, is that command's), so that
+// a failed compile step never lets a later one use stale files. Otherwise the result is the
+// batch's last command's; start error 2 when name cannot be read.
 ChildResult RunBatch(std::string_view name, const std::vector<std::string>& args);
 
 // The interactive shell's program: COMSPEC when set, else SHELL, else /bin/sh.

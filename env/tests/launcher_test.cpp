@@ -298,17 +298,34 @@ TEST(Launcher, AMissingEditorIsTheConfigurationFatalError) {
   EXPECT_EQ(r.out, ConfigurationFatalError(inst.Bin("krl_edit")));
 }
 
+// The compile script runs both passes from the programs' folder and the Pascal compiler from
+// PATH with the options file beside the units.
 TEST(Launcher, TolRunsTheCompileBatchAndEnds) {
-  Installation inst({"krl_edit", "krl_che", "krl_anl", "krl_cod"});
+  Installation inst({"krl_edit", "krl_che", "krl_anl", "krl_cod", "fpc"});
   inst.Script("krl_edit", "cmd ~krl_che\n");
   inst.Script("krl_che", "cmd TOL\n");
   std::string bin = inst.bin().string() + "/";
   WriteFile(inst.work() / "TOL.BAT", "@call " + bin + "tol0.bat PROG " + bin + "\r\n");
-  RunResult r = inst.Run({"PROG.KRL"});
+  RunResult r = inst.Run({"PROG.KRL"}, "", {{"PATH", inst.bin().string()}});
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(inst.Log(), "[" + inst.Bin("krl_edit") + "]\n[" + inst.Bin("krl_che") + "]\n[" +
-                            inst.Bin("krl_anl") + "][s]\n[" + inst.Bin("krl_cod") + "][s]\n");
+                            inst.Bin("krl_anl") + "][s]\n[" + inst.Bin("krl_cod") + "][s]\n[" +
+                            inst.Bin("fpc") + "][@" + bin + "pascal/krolt.cfg][tolp.pas]\n");
+}
+
+// A pass that is not installed stops the compile batch with one message, not one for the
+// script's line and another for the "@call" line of TOL.BAT, and no "Dos Error".
+TEST(Launcher, AMissingPassStopsTheCompileBatchWithOneMessage) {
+  Installation inst({"krl_edit", "krl_che", "krl_cod", "fpc"});
+  inst.Script("krl_edit", "cmd ~krl_che\n");
+  inst.Script("krl_che", "cmd TOL\n");
+  std::string bin = inst.bin().string() + "/";
+  WriteFile(inst.work() / "TOL.BAT", "@call " + bin + "tol0.bat PROG " + bin + "\r\n");
+  RunResult r = inst.Run({"PROG.KRL"}, "", {{"PATH", inst.bin().string()}});
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, "Bad command or file name\n");
+  EXPECT_EQ(inst.Log(), "[" + inst.Bin("krl_edit") + "]\n[" + inst.Bin("krl_che") + "]\n");
 }
 
 TEST(Launcher, AMissingBatchIsAFailedStartAndStillEnds) {

@@ -228,7 +228,6 @@ TEST(RunBatch, RunsEachCommandLineWithItsArguments) {
             "rem tool never\n"
             "call tool %0 x%9y\n"
             "CALL lib/sub.bat %2 %1\n"
-            "@missing %1\n"
             "   \n"
             "tool 100% %x %\n"
             "\x1a"
@@ -236,7 +235,7 @@ TEST(RunBatch, RunsEachCommandLineWithItsArguments) {
   WriteFile(dir / "lib/Sub.bat", "tool sub %0 %1 %2\n");
   std::string tool = fs::canonical(dir.path()).string() + "/tool";
   BatchRun run = RunBatchProgram(dir, {"--batch", "main.bat", "one", "two"});
-  EXPECT_EQ(run.out, "Bad command or file name\nstart_error=0 exit_code=0\n");
+  EXPECT_EQ(run.out, "start_error=0 exit_code=0\n");
   EXPECT_EQ(run.log, "[" + tool + "][one][two][[]] int=default\n" + "[" + tool +
                          "][main.bat][xy] int=default\n" + "[" + tool +
                          "][sub][lib/sub.bat][two][one] int=default\n" + "[" + tool +
@@ -255,7 +254,72 @@ TEST(RunBatch, ABatchNamedOnAnotherBatchLineRunsThroughTheRunner) {
   EXPECT_EQ(run.log, "[" + anl + "][s][PROG] int=default\n");
 }
 
-TEST(RunBatch, ResultIsTheLastCommandsAndAMissingBatchIsNotFound) {
+// A step that cannot be started or fails stops its batch and every batch that called it,
+// with one message, also through "@call" lines; the result is the failed step's.
+TEST(RunBatch, AFailedStepStopsTheBatchAndItsCallersWithOneMessage) {
+  struct Case {
+    std::string name;
+    std::string step;  // the line of the called batch that fails
+    std::string out;
+  };
+  ScratchDir dir;
+  std::string folder = fs::canonical(dir.path()).string();
+  const Case cases[] = {
+      {"missing", "%2missing s", "Bad command or file name\nstart_error=2 exit_code=0\n"},
+      {"not a program", "%2plain s", "Bad command or file name\nstart_error=5 exit_code=0\n"},
+      {"exit code", "%2fail s %1",
+       "Compile step failed: " + folder + "/fail s PROG, exit code 4\nstart_error=0 exit_code=4\n"},
+  };
+  fs::create_symlink(ProgramPath("process_probe"), dir / "tool");
+  WriteFile(dir / "plain", "not a program\n");
+  WriteFile(dir / "fail", "#!/bin/sh\nexit 4\n");
+  fs::permissions(dir / "fail", fs::perms::owner_all);
+  for (const Case& c : cases) {
+    WriteFile(dir / "TOL.BAT",
+              "@call " + folder + "/tol0.bat PROG " + folder + "/\r\n" + "tool after the call\n");
+    WriteFile(dir / "tol0.bat", "%2tool first\n" + c.step + "\n%2tool never\n");
+    fs::remove(dir / "probe.log");
+    BatchRun run = RunBatchProgram(dir, {"--batch", "tol.bat"});
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.log, "[" + folder + "/tool][first] int=default\n") << c.name;
+  }
+}
+
+// A program named without a folder that is no file of the current directory is looked up
+// in the folders of PATH, in order; a file there that is not executable is passed over.
+TEST(FindProgram, AWordWithoutAFolderIsLookedUpOnPath) {
+  ProbeDir dir({"here"});
+  fs::create_directories(dir / "first");
+  fs::create_directories(dir / "second");
+  WriteFile(dir / "first/tool", "not executable\n");
+  fs::create_symlink(ProgramPath("process_probe"), dir / "second/tool");
+  fs::create_symlink(ProgramPath("process_probe"), dir / "second/prog.exe");
+  fs::create_symlink(ProgramPath("process_probe"), dir / "second/here");
+  WriteFile(dir / "second/steps.bat", "here\n");
+  ScopedEnv path("PATH", dir.Abs("first") + "::" + dir.Abs("second"));
+  struct Case {
+    std::string word;
+    std::string path;
+    bool found;
+  };
+  const Case cases[] = {
+      {"tool", dir.Abs("second/tool"), true},
+      {"prog", dir.Abs("second/prog.exe"), true},
+      {"steps.bat", dir.Abs("second/steps.bat"), true},
+      {"here", dir.Abs("here"), true},
+      {"./tool", dir.Abs("tool"), false},
+      {"missing", dir.Abs("missing"), false},
+  };
+  for (const Case& c : cases) {
+    platform::ProgramLookup lookup = platform::FindProgram(c.word);
+    EXPECT_EQ(lookup.path, c.path) << c.word;
+    EXPECT_EQ(lookup.found, c.found) << c.word;
+  }
+  EXPECT_EQ(platform::RunCommand("tool x").exit_code, 0);
+  EXPECT_EQ(dir.Log(), "[" + dir.Abs("second/tool") + "][x] int=default\n");
+}
+
+TEST(RunBatch, ResultIsTheFailedStepsAndAMissingBatchIsNotFound) {
   ScratchDir dir;
   fs::create_symlink(ProgramPath("process_probe"), dir / "tool");
   WriteFile(dir / "a.bat", "tool\n");
@@ -263,7 +327,7 @@ TEST(RunBatch, ResultIsTheLastCommandsAndAMissingBatchIsNotFound) {
   options.cwd = dir.path();
   options.env["KROLT_PROBE_EXIT"] = "4";
   EXPECT_EQ(RunProgram(ProgramPath("process_probe"), {"--batch", "A.BAT"}, options).out,
-            "start_error=0 exit_code=4\n");
+            "Compile step failed: tool, exit code 4\nstart_error=0 exit_code=4\n");
   EXPECT_EQ(RunProgram(ProgramPath("process_probe"), {"--batch", "none.bat"}, options).out,
             "start_error=2 exit_code=0\n");
 }
