@@ -19,10 +19,10 @@
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/errors.h"
-#include "runtime/frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object_file.h"
 #include "runtime/operators.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
 #include "runtime/text_output.h"
 
