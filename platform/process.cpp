@@ -204,6 +204,17 @@ std::string JoinWords(const std::vector<std::string>& words) {
   return text;
 }
 
+// The message of a batch that stops at a failed step. Kept out of the batch runner's own
+// frame, which every nested batch repeats.
+void ShowStop(const ChildResult& result, const std::vector<std::string>& words) {
+  if (result.start_error != 0) {
+    StreamWrite("Bad command or file name\n");
+  } else {
+    StreamWrite("Compile step failed: " + JoinWords(words) + ", exit code " +
+                std::to_string(result.exit_code) + "\n");
+  }
+}
+
 std::string_view TrimLeadingBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   return text;
@@ -250,14 +261,8 @@ ChildResult RunBatchAtDepth(const std::string& path, std::string_view name,
     if (words.empty()) continue;
     result = RunWords(words, depth + 1);
     if (result.stopped_batch) return result;
-    if (result.start_error != 0) {
-      StreamWrite("Bad command or file name\n");
-    } else if (result.exit_code != 0) {
-      StreamWrite("Compile step failed: " + JoinWords(words) + ", exit code " +
-                  std::to_string(result.exit_code) + "\n");
-    } else {
-      continue;
-    }
+    if (result.start_error == 0 && result.exit_code == 0) continue;
+    ShowStop(result, words);
     result.stopped_batch = true;
     return result;
   }
