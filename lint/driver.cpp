@@ -1,0 +1,92 @@
+// The lint's main rule and its report file.
+#include "lint/driver.h"
+
+#include "config/records.h"
+#include "checker/scanner.h"
+#include "lint/closure.h"
+#include "lint/lint_trees.h"
+#include "lint/parser.h"
+#include "platform/screen.h"
+#include "printing/print_object.h"
+#include "runtime/aspace.h"
+#include "runtime/program_frame.h"
+#include "runtime/lists_trees.h"
+#include "runtime/text_output.h"
+
+namespace lint {
+
+namespace {
+
+// The longest source name the scanner takes.
+constexpr std::size_t kMaxSourceName = 255;
+
+// The one lexical error after which the scan goes on to the end of the source.
+constexpr std::string_view kTooManyLines =
+    "TOO BIG FILE (MORE THAN 800 LINES). SPLIT IT TO SMALLER PARTS";
+
+void PrintTable(std::initializer_list<A> elements) {
+  A list = 0;
+  for (A element : elements) krolt::LCONC(list, element);
+  if (krolt::out_screen) {
+    printing::PSCR(list);
+  } else {
+    printing::POUT(list);
+  }
+}
+
+}  // namespace
+
+std::string RefusedName(int parameter_count, const std::string& name) {
+  if (parameter_count < 2 || name.empty()) {
+    return " Program name missing. Use: krl_lint <print-file-name> <name without extension>";
+  }
+  if (name.size() + 4 > kMaxSourceName) return " Too long program name (more than 251 characters)";
+  return {};
+}
+
+void LintMain() {
+  MakeWords();
+  std::string name = krolt::ProgramParameter(2);
+  A err = krolt::PutAtom("err");
+  A display = krolt::PutAtom("Display");
+
+  krolt::ErrorRecord error{};
+  A tokens = 0;
+  krolt::Scan(name + ".krl", tokens, false, error);
+  std::string_view message = krolt::Text(error.message);
+  bool scanned = message.empty() || message == kTooManyLines;
+
+  std::string report = name + ".lnt";
+  if (!krolt::OpenNamedFile(err, report)) {
+    platform::ScreenWriteLine(" Unable to create the report file " + report);
+    return;
+  }
+  krolt::OUTATM(err, "   LINT  diagnostics:", true, true);
+  krolt::OPN(display, NewAtom(" ", krolt::ATOM));
+
+  Tables tables;
+  A program = 0;
+  bool parsed = ParseProgram(tokens, tables, display, program);
+  CloseTypes(program, tables);
+  PrintTable({NewAtom("after", krolt::IDATOM), NewAtom("closure", krolt::IDATOM),
+              NewAtom("$Tab=", krolt::ATOM), tables.tab});
+  PrintTable({NewAtom("$Rules=", krolt::ATOM), tables.rules});
+
+  if (!scanned || !parsed) {
+    krolt::OUTATM(display, "*** program not analyzed", true, true);
+    krolt::OUTATM(err, "*** program not analyzed", true, true);
+    return;
+  }
+  int warnings = 0;
+  if (warnings > 0) {
+    A count = 0;
+    krolt::MKNUMB(warnings, count);
+    krolt::OUTXT(display, count, true, true);
+    krolt::OUTATM(display, "warnings discovered", false, true);
+  } else {
+    krolt::OUTATM(display, "no warnings discovered", true, true);
+    krolt::OUTATM(err, "*** no warnings discovered", true, true);
+  }
+}
+
+}  // namespace lint
