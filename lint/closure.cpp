@@ -156,12 +156,13 @@ struct Closure {
 
 }  // namespace
 
+// The index beside the tables holds exactly their sets, so the sum is taken over it.
 long TableSize(const Tables& tables) {
   long size = 0;
-  for (const ArcPair& rule : Arcs(tables.tab)) {
-    for (const ArcPair& variable : Arcs(rule.value)) size += Count(variable.value);
+  for (const auto& rule : tables.variables) {
+    for (const auto& variable : rule.second.sets) size += Count(variable.second);
   }
-  for (const ArcPair& rule : Arcs(tables.rules)) size += Count(rule.value);
+  for (const auto& rule : tables.results) size += Count(rule.second);
   return size;
 }
 

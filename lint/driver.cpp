@@ -6,6 +6,7 @@
 #include "lint/closure.h"
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "printing/print_object.h"
 #include "runtime/aspace.h"
@@ -17,8 +18,8 @@ namespace lint {
 
 namespace {
 
-// The longest source name the scanner takes.
-constexpr std::size_t kMaxSourceName = 255;
+// The field in which the scanner keeps a file name.
+constexpr std::size_t kStoredName = 80;
 
 // The one lexical error after which the scan goes on to the end of the source.
 constexpr std::string_view kTooManyLines =
@@ -40,7 +41,14 @@ std::string RefusedName(int parameter_count, const std::string& name) {
   if (parameter_count < 2 || name.empty()) {
     return " Program name missing. Use: krl_lint <print-file-name> <name without extension>";
   }
-  if (name.size() + 4 > kMaxSourceName) return " Too long program name (more than 251 characters)";
+  // The scanner keeps a source's name in 80 characters, written relative to the current
+  // directory when the name is longer.
+  std::string source = name + ".krl";
+  if (source.size() > kStoredName) {
+    std::string relative = platform::RelativeName(source);
+    if (relative.size() > kStoredName)
+      return " Too long program name: " + relative.substr(0, 40) + "...";
+  }
   return {};
 }
 

@@ -124,7 +124,8 @@ A Named(A kind, A object) {
 }
 
 A KindOf(A node) {
-  if (!IsList(node) && !IsTree(node)) return 0;
+  int node_type = krolt::TypeOf(node);
+  if (node_type != krolt::LISTMAIN && node_type != krolt::TREEMAIN) return 0;
   A name = krolt::Read(node).SMLD->NAME;
   int type = krolt::TypeOf(name);
   if (type != krolt::ATOM && type != krolt::IDATOM && type != krolt::KEYWORD &&
@@ -193,18 +194,17 @@ bool Holds(A set, A kind) {
 A Tables::Variable(A r, A v) {
   auto rule = variables.find(r);
   if (rule == variables.end()) {
-    A set = NewSet({W().T.a});
-    A inner = MakeTree({{v, set}});
-    krolt::ADDARC(tab, r, inner);
     RuleVariables& entry = variables[r];
-    entry.tree = inner;
+    A set = NewSet({W().T.a});
+    krolt::AppendArc(entry.tree, entry.last, v, set);
+    krolt::AppendArc(tab, tab_last, r, entry.tree);
     entry.sets[v] = set;
     return set;
   }
   auto found = rule->second.sets.find(v);
   if (found != rule->second.sets.end()) return found->second;
   A set = NewSet({W().T.a});
-  krolt::ADDARC(rule->second.tree, v, set);
+  krolt::AppendArc(rule->second.tree, rule->second.last, v, set);
   rule->second.sets[v] = set;
   return set;
 }
@@ -222,18 +222,28 @@ A Tables::FindResult(A r) const {
 }
 
 A Tables::StartRules(A r) {
-  A set = NewSet({W().T.a});
-  rules = MakeTree({{r, set}});
+  rules = 0;
+  rules_last = 0;
   results.clear();
-  results[r] = set;
+  A set = NewSet({W().T.a});
+  AddResult(r, set);
   return set;
 }
 
 A Tables::NewResult(A r) {
   A set = NewSet({W().T.a});
-  krolt::ADDARC(rules, r, set);
-  results[r] = set;
+  if (results.count(r) != 0) {
+    krolt::ADDARC(rules, r, set);
+    results[r] = set;
+  } else {
+    AddResult(r, set);
+  }
   return set;
+}
+
+void Tables::AddResult(A r, A set) {
+  krolt::AppendArc(rules, rules_last, r, set);
+  results[r] = set;
 }
 
 }  // namespace lint

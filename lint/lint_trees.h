@@ -84,8 +84,12 @@ bool Holds(A set, A kind);
 struct Tables {
   A tab = 0;    // $Tab: rule name text -> (variable name text -> set)
   A rules = 0;  // $Rules: rule name text -> result set
+  // The last blocks of the table trees, where the next new arc goes.
+  A tab_last = 0;
+  A rules_last = 0;
   struct RuleVariables {
     A tree = 0;
+    A last = 0;
     std::unordered_map<A, A> sets;
   };
   std::unordered_map<A, RuleVariables> variables;
@@ -101,6 +105,8 @@ struct Tables {
   A StartRules(A r);
   // The arc r: <. T: T .> added to $Rules, or its value replaced.
   A NewResult(A r);
+  // The arc r: set added to $Rules, which has no arc r.
+  void AddResult(A r, A set);
 };
 
 }  // namespace lint

@@ -203,8 +203,7 @@ class Parser {
     A set = t_.FindResult(name);
     if (set != 0) return set;
     set = NewSet({W().T.a});
-    krolt::ADDARC(t_.rules, name, set);
-    t_.results[name] = set;
+    t_.AddResult(name, set);
     return set;
   }
   void Show(std::string_view text, A name) {

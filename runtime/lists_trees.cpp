@@ -293,6 +293,30 @@ void ADDARC(A& tree, A selector, A value) {
   }
 }
 
+void AppendArc(A& tree, A& last, A selector, A value) {
+  if (value == A_NULL) return;
+  if (tree == A_NULL) {
+    tree = NewTreeHead();
+    last = tree;
+  }
+  ++Write(tree).SMTD->TOTALARCNUM;
+  std::uint8_t* address = Write(last).SA;
+  TreeBlockView view = ViewTreeBlock(address);
+  if (view.arcnum < TreeBlockCapacity(address)) {
+    view.arcs[view.arcnum] = {selector, value};
+    ++address[offsetof(TreeHead, ARCNUM)];
+    return;
+  }
+  A fragment = NewTreeFragment(selector, value);
+  address = Write(last).SA;
+  if (address[0] == TREEMAIN) {
+    reinterpret_cast<TreeHead*>(address)->NEXT = fragment;
+  } else {
+    reinterpret_cast<TreeFragment*>(address)->NEXT = fragment;
+  }
+  last = fragment;
+}
+
 bool SettleSelector(A selector_object, A& selector) {
   if (selector_object == A_NULL) {
     ER(21);

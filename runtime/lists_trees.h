@@ -75,6 +75,11 @@ void LCONC(A& list, A element);
 // selector. A NULL value changes nothing.
 void ADDARC(A& tree, A selector, A value);
 
+// Appends the arc selector:value to a tree that has no arc with that selector, without
+// searching it: last is the tree's last block as the previous append left it (NULL for a
+// new tree, which is made). A NULL value changes nothing.
+void AppendArc(A& tree, A& last, A selector, A value);
+
 // One selector:value pair of a tree constructor; with dynamic set the selector is the
 // A-value of selector_object, which must be an IDATOM (errors 21 and 22).
 void ADDEL(A selector, bool dynamic, A selector_object, A value, A& tree);

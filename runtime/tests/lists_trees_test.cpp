@@ -133,30 +133,38 @@ TEST_P(ListsTrees, TreeShapesBlockByBlock) {
   };
   const Case cases[] = {{1, {1}}, {3, {3}}, {4, {3, 1}}, {7, {3, 4}}, {9, {3, 4, 2}}};
   const char* names[] = {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arcs);
-    A tree = A_NULL;
-    std::vector<std::string> expected;
-    for (int i = 0; i < c.arcs; ++i) {
-      Scatter();
-      ADDARC(tree, PutAtom(names[i]), Number(i + 1));
-      expected.push_back(names[i]);
+  // ADDARC of new selectors and AppendArc build the same blocks.
+  for (bool append : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.arcs) + (append ? " appended" : " added"));
+      A tree = A_NULL;
+      A last = A_NULL;
+      std::vector<std::string> expected;
+      for (int i = 0; i < c.arcs; ++i) {
+        Scatter();
+        if (append) {
+          AppendArc(tree, last, PutAtom(names[i]), Number(i + 1));
+        } else {
+          ADDARC(tree, PutAtom(names[i]), Number(i + 1));
+        }
+        expected.push_back(names[i]);
+      }
+      TreeHead head = TreeHeadOf(tree);
+      EXPECT_EQ(head.DTYPE, TREEMAIN);
+      EXPECT_EQ(head.TOTALARCNUM, c.arcs);
+      std::vector<int> blocks = {head.ARCNUM};
+      for (A block = head.NEXT; block != A_NULL;) {
+        TreeFragment fragment = TreeFragmentOf(block);
+        EXPECT_EQ(fragment.DTYPE, TREEFRAGMENT);
+        blocks.push_back(fragment.ARCNUM);
+        block = fragment.NEXT;
+      }
+      EXPECT_EQ(blocks, c.blocks);
+      EXPECT_EQ(Selectors(tree), expected);
+      std::vector<std::int32_t> values;
+      for (int i = 1; i <= c.arcs; ++i) values.push_back(i);
+      EXPECT_EQ(Numbers(tree), values);
     }
-    TreeHead head = TreeHeadOf(tree);
-    EXPECT_EQ(head.DTYPE, TREEMAIN);
-    EXPECT_EQ(head.TOTALARCNUM, c.arcs);
-    std::vector<int> blocks = {head.ARCNUM};
-    for (A block = head.NEXT; block != A_NULL;) {
-      TreeFragment fragment = TreeFragmentOf(block);
-      EXPECT_EQ(fragment.DTYPE, TREEFRAGMENT);
-      blocks.push_back(fragment.ARCNUM);
-      block = fragment.NEXT;
-    }
-    EXPECT_EQ(blocks, c.blocks);
-    EXPECT_EQ(Selectors(tree), expected);
-    std::vector<std::int32_t> values;
-    for (int i = 1; i <= c.arcs; ++i) values.push_back(i);
-    EXPECT_EQ(Numbers(tree), values);
   }
 }
 

@@ -1,0 +1,162 @@
+// krl_lint end to end: the program run on the sources of a case directory in a scratch
+// folder; its screen text, report and print file compared byte for byte with the case's
+// reviewed goldens (KROLT_UPDATE_GOLDENS=1 writes them instead).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/testing/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::RunResult;
+using testing_support::WriteFile;
+
+struct LintCase {
+  const char* directory;  // under lint/tests/cases
+  const char* print;      // the print destination
+  const char* name;       // the program name parameter
+};
+
+const LintCase kCases[] = {
+    {"no_warnings", "print.txt", "hello"},
+    {"three_passes", "print.txt", "chain"},
+    {"return_later", "print.txt", "calls"},
+    {"forall_kinds", "print.txt", "loops"},
+    {"copy_before_header", "print.txt", "copy"},
+    {"call_sets", "print.txt", "sets"},
+    {"missing_source", "print.txt", "absent"},
+    {"unparsable", "print.txt", "branches"},
+    {"number_name", "s", "007"},
+    {"no_warnings", "NUL", "hello"},
+};
+
+std::string CaseName(const testing::TestParamInfo<LintCase>& info) {
+  std::string print = info.param.print;
+  std::string destination = print == "s" ? "Screen" : print == "NUL" ? "Nul" : "PrintFile";
+  std::string name;
+  bool upper = true;
+  for (char c : std::string(info.param.directory)) {
+    if (c == '_') {
+      upper = true;
+      continue;
+    }
+    name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return name + "To" + destination;
+}
+
+// Cases print as their directory and destination, the same on every run.
+void PrintTo(const LintCase& c, std::ostream* os) {
+  *os << c.directory << " " << c.print;
+}
+
+bool Updating() {
+  const char* update = std::getenv("KROLT_UPDATE_GOLDENS");
+  return update != nullptr && std::string(update) == "1";
+}
+
+// Compares an output with its golden file, or writes the golden when updating.
+void ExpectGolden(const fs::path& golden, const std::string& actual) {
+  if (Updating()) {
+    WriteFile(golden, actual);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden;
+  EXPECT_EQ(actual, ReadFile(golden)) << golden;
+}
+
+class LintRunTest : public testing::TestWithParam<LintCase> {};
+
+TEST_P(LintRunTest, WritesTheGoldenScreenReportAndPrintFile) {
+  const LintCase& c = GetParam();
+  fs::path sources = testing_support::SourcePath("lint/tests/cases") / c.directory;
+  testing_support::ScratchDir dir;
+  for (const fs::directory_entry& entry : fs::directory_iterator(sources)) {
+    if (entry.path().extension() == ".krl")
+      fs::copy(entry.path(), dir / entry.path().filename().string());
+  }
+  testing_support::RunOptions options;
+  options.cwd = dir.path();
+  RunResult run = testing_support::RunProgram(testing_support::ProgramPath("krl_lint"),
+                                              {c.print, c.name}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  std::string tag = std::string(c.print) == "print.txt" ? "" : std::string("-") + c.print;
+  ExpectGolden(sources / ("screen" + tag), run.out);
+  ExpectGolden(sources / ("report" + tag + ".lnt"), ReadFile(dir / (std::string(c.name) + ".lnt")));
+  if (std::string(c.print) == "print.txt")
+    ExpectGolden(sources / "print", ReadFile(dir / "print.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LintRunTest, testing::ValuesIn(kCases), CaseName);
+
+class LintNameTest : public testing::Test {
+ protected:
+  RunResult Lint(const std::vector<std::string>& args, const fs::path& cwd = {}) {
+    testing_support::RunOptions options;
+    options.cwd = cwd.empty() ? dir_.path() : cwd;
+    return testing_support::RunProgram(testing_support::ProgramPath("krl_lint"), args, options);
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  testing_support::ScratchDir dir_;
+};
+
+const char kProgram[] = "#M\n  $X := 1\n##\n";
+const char kReport[] = "\n   LINT  diagnostics: \n*** no warnings discovered \n";
+
+TEST_F(LintNameTest, AMissingOrEmptyNameIsRefusedAndNothingIsWritten) {
+  const std::string refusal =
+      " Program name missing. Use: krl_lint <print-file-name> <name without extension>\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"print.txt"}, {"print.txt", ""}, {}}) {
+    RunResult run = Lint(args);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, refusal);
+    EXPECT_TRUE(Entries().empty());
+  }
+}
+
+// A name longer than 80 characters is used whole; one whose source name cannot be fitted
+// into the scanner's 80 characters, even relative to the current directory, is refused.
+TEST_F(LintNameTest, ALongNameIsUsedWholeAndOneThatCannotBeFittedIsRefused) {
+  fs::path deep = dir_.path() / std::string(60, 'd') / std::string(60, 'e');
+  fs::create_directories(deep);
+  WriteFile(deep / "m.krl", kProgram);
+  std::string name = (deep / "m").string();
+  RunResult run = Lint({"NUL", name}, deep);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(ReadFile(deep / "m.lnt"), kReport);
+
+  std::string too_long(120, 'n');
+  WriteFile(dir_ / (too_long + ".krl"), kProgram);
+  run = Lint({"NUL", too_long});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, " Too long program name: " + std::string(40, 'n') + "...\n");
+  EXPECT_FALSE(fs::exists(dir_ / (too_long + ".lnt")));
+}
+
+TEST_F(LintNameTest, AReportThatCannotBeCreatedIsNamedOnTheScreen) {
+  WriteFile(dir_ / "m.krl", kProgram);
+  fs::create_directory(dir_ / "m.lnt");
+  RunResult run = Lint({"NUL", "m"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, " Unable to create the report file m.lnt\n");
+  EXPECT_TRUE(fs::is_directory(dir_ / "m.lnt"));
+}
+
+}  // namespace
