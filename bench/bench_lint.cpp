@@ -98,7 +98,7 @@ void BM_Check(benchmark::State& state) {
     krolt::A tokens = 0;
     krolt::Scan("main.krl", tokens, false, error);
     krolt::A code = 0;
-    krolt::Compile(tokens, code, 'c', "main", error);
+    krolt::Compile(tokens, code, krolt::Action::kCheck, "main", error);
     return krolt::Text(error.message).empty();
   });
 }

@@ -266,46 +266,4 @@ A ConstantPlace(std::int32_t k) {
   return MakeTextAtom("cnst[" + NumberText(k) + "]");
 }
 
-void AppendArc(A& tree, A& last, A selector, A value) {
-  if (value == A_NULL) return;
-  if (tree == A_NULL) {
-    ADDARC(tree, selector, value);
-    last = tree;
-    return;
-  }
-  if (last == A_NULL) {
-    last = tree;
-    for (A next = ViewTreeBlock(Read(last).SA).next; next != A_NULL;
-         next = ViewTreeBlock(Read(last).SA).next) {
-      last = next;
-    }
-  }
-  ++Write(tree).SMTD->TOTALARCNUM;
-  std::uint8_t* address = Write(last).SA;
-  TreeBlockView view = ViewTreeBlock(address);
-  if (view.arcnum < TreeBlockCapacity(address)) {
-    view.arcs[view.arcnum] = {selector, value};
-    if (address[0] == TREEMAIN) {
-      ++reinterpret_cast<TreeHead*>(address)->ARCNUM;
-    } else {
-      ++reinterpret_cast<TreeFragment*>(address)->ARCNUM;
-    }
-    return;
-  }
-  A fragment;
-  MPD block;
-  GETS5(fragment, block);
-  auto* new_fragment = reinterpret_cast<TreeFragment*>(block.SA);
-  new_fragment->DTYPE = TREEFRAGMENT;
-  new_fragment->ARCNUM = 1;
-  new_fragment->ARCS[0] = {selector, value};
-  std::uint8_t* last_address = Write(last).SA;
-  if (last_address[0] == TREEMAIN) {
-    reinterpret_cast<TreeHead*>(last_address)->NEXT = fragment;
-  } else {
-    reinterpret_cast<TreeFragment*>(last_address)->NEXT = fragment;
-  }
-  last = fragment;
-}
-
 }  // namespace krolt::trees

@@ -271,8 +271,4 @@ A NewNumber(std::int32_t n);
 A WorkPlace(std::int32_t i);
 A ConstantPlace(std::int32_t k);
 
-// Appends an arc at the end of a tree without looking for its selector; last is the
-// tree's last block as the previous call left it (0 when not known, then it is found).
-void AppendArc(A& tree, A& last, A selector, A value);
-
 }  // namespace krolt::trees

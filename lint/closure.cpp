@@ -4,8 +4,8 @@
 
 #include "platform/halt.h"
 #include "runtime/aspace.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
+#include "runtime/program_frame.h"
 
 namespace lint {
 

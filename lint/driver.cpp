@@ -1,8 +1,8 @@
 // The lint's main rule and its report file.
 #include "lint/driver.h"
 
-#include "config/records.h"
 #include "checker/scanner.h"
+#include "config/records.h"
 #include "lint/closure.h"
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
@@ -10,8 +10,9 @@
 #include "platform/screen.h"
 #include "printing/print_object.h"
 #include "runtime/aspace.h"
-#include "runtime/program_frame.h"
+#include "runtime/errors.h"
 #include "runtime/lists_trees.h"
+#include "runtime/program_frame.h"
 #include "runtime/text_output.h"
 
 namespace lint {
@@ -39,7 +40,7 @@ void PrintTable(std::initializer_list<A> elements) {
 
 std::string RefusedName(int parameter_count, const std::string& name) {
   if (parameter_count < 2 || name.empty()) {
-    return " Program name missing. Use: krl_lint <print-file-name> <name without extension>";
+    return "Use parametres : <print-file-name> <program-name>";
   }
   // The scanner keeps a source's name in 80 characters, written relative to the current
   // directory when the name is longer.
@@ -66,7 +67,8 @@ void LintMain() {
 
   std::string report = name + ".lnt";
   if (!krolt::OpenNamedFile(err, report)) {
-    platform::ScreenWriteLine(" Unable to create the report file " + report);
+    krolt::ERFIL(19, report);
+    platform::ScreenWriteLine("*** ERROR 19 Wrong file name in OPEN statement " + report);
     return;
   }
   krolt::OUTATM(err, "   LINT  diagnostics:", true, true);

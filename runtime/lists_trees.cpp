@@ -299,6 +299,13 @@ void AppendArc(A& tree, A& last, A selector, A value) {
     tree = NewTreeHead();
     last = tree;
   }
+  if (last == A_NULL) {
+    last = tree;
+    for (A next = ViewTreeBlock(Read(last).SA).next; next != A_NULL;
+         next = ViewTreeBlock(Read(last).SA).next) {
+      last = next;
+    }
+  }
   ++Write(tree).SMTD->TOTALARCNUM;
   std::uint8_t* address = Write(last).SA;
   TreeBlockView view = ViewTreeBlock(address);

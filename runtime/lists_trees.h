@@ -76,8 +76,8 @@ void LCONC(A& list, A element);
 void ADDARC(A& tree, A selector, A value);
 
 // Appends the arc selector:value to a tree that has no arc with that selector, without
-// searching it: last is the tree's last block as the previous append left it (NULL for a
-// new tree, which is made). A NULL value changes nothing.
+// searching it: last is the tree's last block as the previous append left it (NULL when not
+// known: then it is found; a NULL tree is made). A NULL value changes nothing.
 void AppendArc(A& tree, A& last, A selector, A value);
 
 // One selector:value pair of a tree constructor; with dynamic set the selector is the

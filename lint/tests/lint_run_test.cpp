@@ -120,8 +120,7 @@ const char kProgram[] = "#M\n  $X := 1\n##\n";
 const char kReport[] = "\n   LINT  diagnostics: \n*** no warnings discovered \n";
 
 TEST_F(LintNameTest, AMissingOrEmptyNameIsRefusedAndNothingIsWritten) {
-  const std::string refusal =
-      " Program name missing. Use: krl_lint <print-file-name> <name without extension>\n";
+  const std::string refusal = "Use parametres : <print-file-name> <program-name>\n";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"print.txt"}, {"print.txt", ""}, {}}) {
     RunResult run = Lint(args);
@@ -153,9 +152,10 @@ TEST_F(LintNameTest, ALongNameIsUsedWholeAndOneThatCannotBeFittedIsRefused) {
 TEST_F(LintNameTest, AReportThatCannotBeCreatedIsNamedOnTheScreen) {
   WriteFile(dir_ / "m.krl", kProgram);
   fs::create_directory(dir_ / "m.lnt");
-  RunResult run = Lint({"NUL", "m"});
+  RunResult run = Lint({"print.txt", "m"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, " Unable to create the report file m.lnt\n");
+  EXPECT_EQ(run.out, "*** ERROR 19 Wrong file name in OPEN statement m.lnt\n");
+  EXPECT_EQ(ReadFile(dir_ / "print.txt"), "*** ERROR 19 Wrong file name in OPEN statement m.lnt\n");
   EXPECT_TRUE(fs::is_directory(dir_ / "m.lnt"));
 }
 

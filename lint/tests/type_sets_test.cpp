@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "checker/records.h"
 #include "checker/scanner.h"
+#include "config/records.h"
 #include "lint/closure.h"
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
