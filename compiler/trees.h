@@ -78,6 +78,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/lists_trees.h"
 #include "runtime/object.h"
 
 namespace krolt::trees {
@@ -270,5 +271,8 @@ A NewNumber(std::int32_t n);
 // The work place "wrk<i>" (an IDATOM) and the constant place "cnst[<k>]" (an ATOM).
 A WorkPlace(std::int32_t i);
 A ConstantPlace(std::int32_t k);
+
+// Appending an arc without looking for its selector is the run-time library's.
+using krolt::AppendArc;
 
 }  // namespace krolt::trees
