@@ -56,6 +56,10 @@ void SuspendTerminal();
 void ResumeTerminal();
 // Registers the exit and signal handlers that put the terminal back (once).
 void InstallTerminalRestore();
+// On a terminal smaller than the screen model: one line saying the size needed and the size
+// the terminal has (written again after each resize), until the terminal is large enough or
+// a key is pressed; the key is taken. Nothing off a terminal.
+void WaitForTerminalSize();
 
 // --- Keyboard, clock and speaker ---
 // Lets ms milliseconds pass (at once on the virtual clock) without ending a group of tones.

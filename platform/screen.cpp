@@ -222,6 +222,7 @@ void StartFullScreen() {
   ci::InstallTerminalRestore();
   // Keys typed from now on must not be echoed or held back for a line.
   ci::EnterRawInput();
+  ci::WaitForTerminalSize();
 }
 
 bool FullScreen() {

@@ -108,8 +108,9 @@ void RestoreScreenState(const ScreenState& state);
 
 // Makes this program a full-screen one: from now on the model is drawn on the terminal when
 // standard output is one (the alternate screen is taken at the first drawing that changes a
-// cell), the keyboard is put in raw mode at once, and nothing is streamed. Off a terminal nothing
-// is drawn; KROLT_SCREEN_DUMP shows the model.
+// cell), the keyboard is put in raw mode at once, and nothing is streamed. A terminal smaller
+// than 80 x 25 gets one line saying so, and the program waits until it is resized or a key is
+// pressed. Off a terminal nothing is drawn; KROLT_SCREEN_DUMP shows the model.
 void StartFullScreen();
 bool FullScreen();
 

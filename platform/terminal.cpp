@@ -1,6 +1,7 @@
 // The terminal under the console layer: raw input mode, the alternate screen, the terminal's
 // size, and putting everything back at exit and on SIGTERM, SIGHUP (and SIGINT when nothing
 // else handles it).
+#include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -8,8 +9,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include "platform/console_internal.h"
+#include "platform/halt.h"
 #include "platform/screen.h"
 
 namespace platform::console_internal {
@@ -164,6 +167,49 @@ void ResumeTerminal() {
   if (terminal_state.suspended_alternate) EnterAlternateScreen();
   terminal_state.suspended_raw = false;
   terminal_state.suspended_alternate = false;
+}
+
+namespace {
+
+std::string SizeMessage(int rows, int columns) {
+  return "Needs " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +
+         ", the terminal has " + std::to_string(columns) + " x " + std::to_string(rows) +
+         ": resize it or press a key";
+}
+
+}  // namespace
+
+void WaitForTerminalSize() {
+  if (!OutputIsTerminal() || !InputIsTerminal()) return;
+  int rows = 0;
+  int columns = 0;
+  TerminalSize(rows, columns);
+  if (rows >= kScreenRows && columns >= kScreenColumns) return;
+  // The line is written where the cursor stands and written again there after each resize.
+  TerminalWrite(
+      "\x1b"
+      "7" +
+      SizeMessage(rows, columns));
+  for (;;) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    int ready = poll(&fd, 1, -1);
+    if (ready > 0) {
+      // The key goes: the bytes of one key come together.
+      char bytes[32];
+      if (read(STDIN_FILENO, bytes, sizeof bytes) < 0 && errno == EINTR) PollBreak();
+      break;
+    }
+    if (ready < 0 && errno != EINTR) break;
+    PollBreak();
+    if (!TerminalResized()) continue;
+    TerminalSize(rows, columns);
+    if (rows >= kScreenRows && columns >= kScreenColumns) break;
+    TerminalWrite(
+        "\x1b"
+        "8\x1b[J" +
+        SizeMessage(rows, columns));
+  }
+  TerminalWrite("\r\n");
 }
 
 }  // namespace platform::console_internal

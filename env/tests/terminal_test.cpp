@@ -79,6 +79,35 @@ TEST_F(TerminalTest, GetkeyTakesAWholeExtendedKeyAndLeavesTheScreenAlone) {
   }
 }
 
+const std::string kTooSmall = "Needs 80 x 25, the terminal has 70 x 20: resize it or press a key";
+
+// On a terminal that is too small, one line says so; a key goes on at once (and is taken).
+TEST_F(TerminalTest, ATerminalTooSmallIsNamedAndAKeyGoesOn) {
+  TmuxSession tmux(Checked(ProgramPath("getkey").string()), 20, 70);
+  ASSERT_TRUE(tmux.WaitForRow(2, kTooSmall));
+  EXPECT_FALSE(tmux.AlternateScreen());
+  tmux.SendKeys("x");
+  ASSERT_TRUE(tmux.WaitForRawMode());
+  EXPECT_EQ(tmux.Screen()[2], "");
+  tmux.SendKeys("y");
+  ASSERT_TRUE(tmux.WaitForRow(3, "rc=0 same=yes rest=[]"));
+}
+
+// Made large enough, the terminal shows the program's screen; a size still too small is named
+// again in the same place.
+TEST_F(TerminalTest, ATerminalTooSmallGoesOnWhenResized) {
+  TmuxSession tmux(Checked(ProgramPath("waitbeep").string() + " 50"), 20, 70);
+  ASSERT_TRUE(tmux.WaitForRow(2, kTooSmall));
+  tmux.Resize(22, 75);
+  ASSERT_TRUE(
+      tmux.WaitForRow(2, "Needs 80 x 25, the terminal has 75 x 22: resize it or press a key"));
+  tmux.Resize(kRows, 80);
+  ASSERT_TRUE(tmux.WaitForRow(kRows, kFirstMessage));
+  EXPECT_TRUE(tmux.AlternateScreen());
+  tmux.SendKeys("Escape");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=3 same=yes rest=[]"));
+}
+
 TEST_F(TerminalTest, WaitbeepEndedBySigtermOrSighupRestoresTheTerminal) {
   for (int sig : {SIGTERM, SIGHUP}) {
     TmuxSession tmux(Checked(ProgramPath("waitbeep").string() + " 300"), kRows);

@@ -50,6 +50,11 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& args) const {
   return RunProgram(kTmux, all, options).out;
 }
 
+void TmuxSession::Resize(int rows, int columns) {
+  Tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+  rows_ = rows;
+}
+
 void TmuxSession::SendKeys(const std::string& keys) const {
   Tmux({"send-keys", "-t", "t", keys});
 }

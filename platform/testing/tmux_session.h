@@ -22,6 +22,8 @@ class TmuxSession {
 
   // Runs tmux with args on this session's server and gives its output.
   std::string Tmux(const std::vector<std::string>& args) const;
+  // Makes the terminal columns x rows.
+  void Resize(int rows, int columns);
   // Sends keys as tmux names them ("x", "Enter", "Escape", "Up", "F5").
   void SendKeys(const std::string& keys) const;
   // The rows of the screen as text (trailing blanks dropped).
