@@ -13,47 +13,28 @@
 #include <vector>
 
 #include "platform/testing/test_support.h"
-#include "runtime/aspace.h"
-#include "runtime/sspace.h"
+#include "runtime/pascal/tests/compiled_program_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ProgramPath;
 using testing_support::ReadFile;
-using testing_support::RunOptions;
-using testing_support::RunProgram;
 using testing_support::RunResult;
 using testing_support::ScratchDir;
 using testing_support::SourcePath;
 using testing_support::WriteFile;
 
-const std::string kThreeFrames = std::to_string(3 * krolt::kFrameHeapBytes + krolt::kABufferBytes);
+using compiled_programs::RunTolp;
 
-// Compiles tolp.pas in dir as the compile script does; the compiler says nothing when the
-// program is correct.
+// Compiles tolp.pas in dir; the compiler says nothing when the program is correct.
 void Compile(const fs::path& dir) {
-  RunOptions options;
-  options.cwd = dir;
-  RunResult r = RunProgram(
-      "/usr/bin/env", {"fpc", "@" + ProgramPath("pascal/krolt.cfg").string(), "tolp.pas"}, options);
-  ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+  std::string messages;
+  ASSERT_TRUE(compiled_programs::CompileTolp(dir, messages)) << messages;
 #ifndef KROLT_SANITIZER_PRELOAD  // the linker warns of the sanitizer run-time's functions
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(messages, "");
 #endif
   ASSERT_TRUE(fs::exists(dir / "tolp"));
-}
-
-// Runs the compiled program in dir with standard input at its end.
-RunResult RunTolp(const fs::path& dir, const std::vector<std::string>& args,
-                  const std::string& heap = "") {
-  RunOptions options;
-  options.cwd = dir;
-  if (!heap.empty()) options.env["KROLT_HEAP"] = heap;
-#ifdef KROLT_SANITIZER_PRELOAD
-  options.env["LD_PRELOAD"] = KROLT_SANITIZER_PRELOAD;
-#endif
-  return RunProgram(dir / "tolp", args, options);
 }
 
 // What the skeleton program writes, the same on the screen and in the print file but for
@@ -106,7 +87,7 @@ TEST(PascalUnits, TheSkeletonProgramWritesItsPrintFileAndTextFile) {
   // Paging underneath the compiled code gives the same files.
   fs::remove(dir / "out.lst");
   fs::remove(dir / "result.txt");
-  r = RunTolp(dir.path(), {"out.lst", "one", "2"}, kThreeFrames);
+  r = RunTolp(dir.path(), {"out.lst", "one", "2"}, compiled_programs::ThreeFrames());
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_NE(r.out.find("S-Space:"), std::string::npos) << r.out;
   EXPECT_EQ(ReadFile(dir / "out.lst"), kSkeletonPrint);
