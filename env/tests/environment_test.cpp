@@ -4,7 +4,8 @@
 // with its message, the line is fixed, F6 finds no errors, Enter, the cross-referencer from
 // the Special menu shows its report, Alt-X; then the source, the code file, the reports and
 // the configuration record are checked, and the terminal is as it was. The script of
-// "make run" starts the same on the bundled example, in a work directory of its own.
+// "make run" starts the same on the bundled example, in a work directory of its own, where
+// the compile key leaves the compiled program.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -219,6 +220,35 @@ TEST(Environment, TheExampleScriptWorksOnACopyOfTheExampleInItsOwnDirectory) {
   tmux.SendKeys("M-x");
   ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
   EXPECT_EQ(ReadFile(work / "hello.krl"), "-- changed\n" + example);
+}
+
+// F8 on the example: the checker writes the compile batch, the launcher runs it (both passes
+// and fpc) and ends, and the user finds the program tolp beside the example; it runs.
+TEST(Environment, TheCompileKeyLeavesTheCompiledProgramBesideTheExample) {
+  if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
+  if (!fs::exists(ProgramPath("krl_cod"))) GTEST_SKIP() << "the coding pass is not built";
+  ScratchDir dir;
+  fs::create_directory_symlink(fs::canonical(ProgramPath("krl_env")).parent_path(), dir / "bin");
+  const fs::path work = dir / "example";
+  const std::string command = "bash " + SourcePath("examples/run.sh").string() + " " +
+                              (dir / "bin").string() + "; echo rc=$?; exec sleep 60";
+  {
+    TmuxSession tmux(command, kRows);
+    ASSERT_TRUE(tmux.WaitForScreen(
+        [&](const Rows& rows) { return StatusNames(rows[23], work / "hello.krl"); },
+        "the editor never showed the example"));
+    tmux.SendKeys("F8");
+    ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+    EXPECT_FALSE(tmux.AlternateScreen());
+    EXPECT_FALSE(Contains(tmux.Dump(), "Compile step failed")) << tmux.Dump();
+  }
+  ASSERT_TRUE(fs::exists(work / "tolp"));
+  RunOptions options;
+  options.cwd = work;
+  testing_support::RunResult run = RunProgram(work / "tolp", {"s"}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "\nHello, world!\nThe sentence has 5 words. \nBackwards: language rule a is KROLT \n");
 }
 
 }  // namespace
