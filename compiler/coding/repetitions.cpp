@@ -9,6 +9,10 @@
 // kept in PL<K>; with one, the cursor after the delimiter is compared with the position
 // after the body (PL<K> then), so a delimiter that takes an element keeps the repetition
 // going whatever the body took.
+//
+// A list that ends right after a delimiter ends the repetition with the cursor put back
+// before that delimiter, as a body that fails after it does: (* $X * ',' ) takes no
+// trailing ','.
 #include "compiler/coding/dispatch.h"
 #include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
@@ -39,6 +43,15 @@ void WriteKeepPosition(A k) {
   Obj(k);
   Lit(":=PL");
   Num(Cursor());
+  Lit(";");
+}
+
+// PL<c> := PL<k>, back to the position after the last complete round.
+void WriteRestorePosition(A k) {
+  Lit("PL", kNewLine);
+  Num(Cursor());
+  Lit(":=PL");
+  Obj(k);
   Lit(";");
 }
 
@@ -100,6 +113,8 @@ bool WriteRepetition(A node) {
       }
     }
     Lit("END;", kLineBlank);
+    // A list that ends after a delimiter: the delimiter is no part of the repetition.
+    if (delimiter != A_NULL) WriteRestorePosition(k);
     Obj(exit_label, kLineBlank);
     Lit(":IF NOT", kBlank);
     Lit("SUCCESS1", kBlank);

@@ -644,6 +644,7 @@ const Case kRepetitions[] = {
      "IF NOT SUCCESS1 THEN GOTO 103 ; \n"
      "IF (PL1.NEL=PL2.NEL)AND(PL1.CURFRAGMENT=PL2.CURFRAGMENT) THEN GOTO 103 ; \n"
      "END; \n"
+     "PL1:=PL2;\n"
      "104 :IF NOT SUCCESS1 THEN PL1:=PL2;\n"
      "103 :; \n"
      "SUCCESS1 := TRUE ; \n"},
@@ -684,6 +685,7 @@ const Case kRepetitions[] = {
      "IF NOT SUCCESS1 THEN GOTO 103 ; \n"
      "IF (PL1.NEL=PL2.NEL)AND(PL1.CURFRAGMENT=PL2.CURFRAGMENT) THEN GOTO 103 ; \n"
      "END; \n"
+     "PL1:=PL2;\n"
      "104 :IF NOT SUCCESS1 THEN PL1:=PL2;\n"
      "103 :; \n"
      "SUCCESS1 := FLAG1;\n"
