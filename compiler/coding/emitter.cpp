@@ -65,8 +65,12 @@ void LongLit(std::string_view text, unsigned flags) {
 }
 
 void CommentName(A name) {
+  CommentText(trees::TextOf(name));
+}
+
+void CommentText(std::string_view name) {
   std::string text;
-  for (char c : trees::TextOf(name)) {
+  for (char c : name) {
     if (c == '}') {
       text += "sss";
     } else if (c == '{') {

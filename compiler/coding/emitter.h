@@ -45,6 +45,7 @@ void LongLit(std::string_view text, unsigned flags = kJoin);
 // The comment form of a name atom: its characters without blanks, "}" written as "sss"
 // and "{" as "ss".
 void CommentName(A name);
+void CommentText(std::string_view text);
 
 // One piece of an operand text: an object item or a literal item.
 struct Piece {

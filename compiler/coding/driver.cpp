@@ -1,0 +1,153 @@
+// The coding pass driver.
+#include "compiler/coding/driver.h"
+
+#include <string>
+#include <vector>
+
+#include "compiler/coding/emitter.h"
+#include "compiler/coding/nodes.h"
+#include "compiler/coding/program_writer.h"
+#include "compiler/coding/unit_writers.h"
+#include "compiler/coding/writer_state.h"
+#include "compiler/user_procedures.h"
+#include "platform/files.h"
+#include "printing/print_object.h"
+#include "runtime/aspace.h"
+#include "runtime/builtins.h"
+#include "runtime/errors.h"
+#include "runtime/object_file.h"
+#include "runtime/program_frame.h"
+#include "runtime/text_output.h"
+
+namespace krolt::coding {
+
+namespace {
+
+bool g_aborted = false;
+
+A ErrFile() {
+  return PutAtom("ERR");
+}
+
+void Abort(const std::string& file) {
+  OUTATM(ErrFile(), " Compilation aborted - no file", true, true);
+  OUTATM(ErrFile(), file, false, true);
+  g_aborted = true;
+}
+
+A Load(const std::string& name) {
+  A object = A_NULL;
+  LOAFIL(name, object);
+  return object;
+}
+
+// The screen cursor to column `column` of its row, the text written there, the rest of the
+// row cleared.
+void ShowAt(int column, const std::string& text) {
+  A row = A_NULL;
+  A none = A_NULL;
+  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
+  USE_GOTOXY(trees::NewNumber(column), row, A_NULL, none);
+  USE_WRITE(TXTATM(text), A_NULL, A_NULL, none);
+  USE_CLREOL(A_NULL, A_NULL, A_NULL, none);
+}
+
+// The tables of the program-tables tree and the file being written.
+void TakeTables(A tables, std::int32_t module_index, std::int32_t further_files) {
+  g_tables.TAB = trees::Select(tables, trees::kTAB);
+  g_tables.RULENUM = trees::Select(tables, trees::kRULENUM);
+  g_tables.LASTVAR = trees::Select(tables, trees::kLASTVAR);
+  g_tables.CONST = trees::Select(tables, trees::kCONST);
+  g_tables.ACONST = trees::Select(tables, trees::kACONST);
+  g_tables.module_index = module_index;
+  g_tables.further_files = further_files;
+}
+
+// After an abort the module files this run did not write are erased, so that the Pascal
+// compiler never builds old units with new ones.
+void EraseUnwritten(int written, int files) {
+  for (int m = written; m < files; ++m) {
+    std::string name = "tolp_" + std::to_string(m) + ".pas";
+    if (platform::FileExists(name)) platform::EraseFile(name);
+  }
+}
+
+void CodeProgram() {
+  trees::SetUpWords();
+  g_tables = {};
+  g_state = {};
+  OPN(ErrFile(), MakeTextAtom(" "));
+  std::string option = ProgramParameter(2);
+  g_tables.option_n = option == "N";
+  g_tables.option_s = option == "S";
+
+  A lines = A_NULL;
+  USE_LINES(MakeTextAtom("KRLCOMP.TMP"), A_NULL, A_NULL, lines);
+  std::vector<A> modules = trees::ElementsOf(lines);
+  if (modules.empty()) {
+    OUTATM(ErrFile(), " Compilation aborted - no file KRLCOMP.TMP ", true, true);
+    g_aborted = true;
+    return;
+  }
+  std::string first = trees::TextOf(modules[0]);
+  int files = static_cast<int>(modules.size());
+  A tables = Load(first + ".KD4");
+  if (tables == A_NULL) {
+    Abort(first + ".KD4");
+    EraseUnwritten(0, files);
+    return;
+  }
+  files = static_cast<int>(Length(trees::Select(tables, trees::kFL)));
+  A rule_trees = Load(first + ".KD2");
+  if (rule_trees == A_NULL) {
+    Abort(first + ".KD2");
+    EraseUnwritten(0, files);
+    return;
+  }
+  ShowAt(1, "KROLT v.2.45 " + first);
+  TakeTables(tables, 0, static_cast<std::int32_t>(modules.size()) - 1);
+  WriteRuleTableUnit();
+  WriteConstantUnit();
+  std::vector<A> rules = trees::ElementsOf(rule_trees);
+  WriteMainProgram(rules.empty() ? A_NULL : rules[0]);
+  WriteModule(rule_trees, 1);
+
+  trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(1));
+  for (int k = 2; k <= files; ++k) {
+    trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(k));
+    A reopen = MakeTextAtom("Compiler reopen");
+    if (out_screen) {
+      printing::PSCR(reopen);
+    } else {
+      printing::POUT(reopen);
+    }
+    A moved = A_NULL;
+    USE_COMPAC(tables, A_NULL, A_NULL, moved);
+    tables = moved;
+    g_state = {};
+    std::vector<A> names = trees::ElementsOf(trees::Select(tables, trees::kFL));
+    std::string name = trees::TextOf(names[k - 1]);
+    rule_trees = Load(name + ".KD2");
+    if (rule_trees == A_NULL) {
+      Abort(name + ".KD2");
+      EraseUnwritten(k - 1, files);
+      return;
+    }
+    ShowAt(1, "Coding " + name + " (" + std::to_string(k) + " of " + std::to_string(files) +
+                  " files)");
+    TakeTables(tables, k - 1, files - 1);
+    WriteModule(rule_trees, 0);
+  }
+}
+
+}  // namespace
+
+int RunCodingPass(int argc, char** argv) {
+  KroltProgram program;
+  program.main_rule = CodeProgram;
+  int code = RunKroltProgram(argc, argv, program);
+  if (g_aborted) ReportedExit(3);
+  return code;
+}
+
+}  // namespace krolt::coding
