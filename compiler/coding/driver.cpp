@@ -35,9 +35,10 @@ void Abort(const std::string& file) {
   g_aborted = true;
 }
 
+// LOAD of a file: NULL after run-time error 18 when there is no such file.
 A Load(const std::string& name) {
   A object = A_NULL;
-  LOAFIL(name, object);
+  LOASAV(object, MakeTextAtom(name), 0);
   return object;
 }
 
