@@ -1,0 +1,5 @@
+-- An empty first branch succeeds at once; the second is never reached.
+#MAIN
+  #R(a)
+##
+#R ;; a ##

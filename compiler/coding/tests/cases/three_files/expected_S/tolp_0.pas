@@ -1,0 +1,3 @@
+
+module mod_0;
+#include "rtlib.inc" 

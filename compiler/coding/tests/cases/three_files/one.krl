@@ -1,0 +1,1 @@
+#ONE $X / RETURN $X / ##

@@ -1,0 +1,1 @@
+#TWO $X / RETURN $X / ##
