@@ -184,5 +184,41 @@ const PassCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, CodingPassTest, ::testing::ValuesIn(kCases), CaseName);
 
+// The failure table: what is on the screen, which files are left, the exit code.
+TEST(CodingPassFailures, WithoutAModuleListNothingIsWritten) {
+  ScratchDir dir;
+  RunResult r = RunTool("krl_cod", {"s"}, dir.path());
+  EXPECT_EQ(r.out, "\n Compilation aborted - no file KRLCOMP.TMP  \n");
+  EXPECT_EQ(r.exit_code, 3);
+  EXPECT_TRUE(GeneratedFiles(dir.path()).empty());
+}
+
+TEST(CodingPassFailures, AMissingTableFileErasesTheOldModulesAndWritesNothing) {
+  ScratchDir dir;
+  WriteFile(dir / "KRLCOMP.TMP", "prog\n");
+  WriteFile(dir / "tolp_0.pas", "old\n");
+  RunResult r = RunTool("krl_cod", {"print.txt"}, dir.path());
+  EXPECT_EQ(r.out, "\n Compilation aborted - no file prog.KD4 \n");
+  EXPECT_EQ(r.exit_code, 3);
+  EXPECT_TRUE(GeneratedFiles(dir.path()).empty());
+  EXPECT_EQ(ReadFile(dir / "print.txt"), "*** ERROR 18 Not exist file in LOAD statement prog.KD4\n");
+}
+
+TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
+  fs::path folder = SourcePath("compiler/coding/tests/cases/three_files");
+  ScratchDir dir;
+  ASSERT_NO_FATAL_FAILURE(Prepare(folder, dir.path()));
+  fs::remove(dir / "two.KD2");
+  WriteFile(dir / "tolp_2.pas", "old\n");
+  RunResult r = RunTool("krl_cod", {"s"}, dir.path());
+  EXPECT_EQ(WithoutDir(r.out, dir.path()),
+            "KROLT v.2.45 prog\n'Compiler reopen' \nCoding <dir>/one (2 of 3 files) #ONE\n"
+            "'Compiler reopen' \n Compilation aborted - no file <dir>/two.KD2 \n");
+  EXPECT_EQ(r.exit_code, 3);
+  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas", "tolp_0.pas",
+                                "tolp_1.pas"};
+  EXPECT_EQ(GeneratedFiles(dir.path()), left);
+}
+
 }  // namespace
 }  // namespace coding_test
