@@ -52,8 +52,7 @@ bool Updating() {
 bool IsGenerated(const std::string& name) {
   return name == "TOLP_C.PAS" || name == "TOLP_N.PAS" || name == "tolp.pas" ||
          name == "tolp_c.inc" || name == "tolp_n.inc" ||
-         (name.rfind("tolp_", 0) == 0 && name.size() > 9 &&
-          name.substr(name.size() - 4) == ".pas");
+         (name.rfind("tolp_", 0) == 0 && name.size() > 9 && name.substr(name.size() - 4) == ".pas");
 }
 
 std::set<std::string> GeneratedFiles(const fs::path& dir) {
@@ -93,7 +92,7 @@ std::string WithoutDir(const std::string& text, const fs::path& dir) {
 }
 
 RunResult RunTool(const std::string& program, const std::vector<std::string>& args,
-              const fs::path& dir) {
+                  const fs::path& dir) {
   RunOptions options;
   options.cwd = dir;
   return RunProgram(ProgramPath(program), args, options);
@@ -140,8 +139,8 @@ void CompilePascal(const fs::path& dir) {
   }
   RunOptions options;
   options.cwd = dir;
-  RunResult r = RunProgram("/usr/bin/env", {"fpc", "@" + options_file.string(), "tolp.pas"},
-                           options);
+  RunResult r =
+      RunProgram("/usr/bin/env", {"fpc", "@" + options_file.string(), "tolp.pas"}, options);
   EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
   EXPECT_TRUE(fs::exists(dir / "tolp")) << r.out;
 }
@@ -162,24 +161,11 @@ TEST_P(CodingPassTest, WritesTheReviewedPascal) {
 }
 
 const PassCase kCases[] = {
-    {"main_only", ""},
-    {"call_arguments", ""},
-    {"last_variables", ""},
-    {"odd_names", ""},
-    {"labels", ""},
-    {"empty_branch", ""},
-    {"constants_50", ""},
-    {"constants_51", ""},
-    {"three_files", ""},
-    {"control", ""},
-    {"output_files", ""},
-    {"assignments", ""},
-    {"expressions", ""},
-    {"long_constructor", ""},
-    {"call_pas", ""},
-    {"onfail_fail", ""},
-    {"three_files", "S"},
-    {"labels", "N"},
+    {"main_only", ""},    {"call_arguments", ""},   {"last_variables", ""}, {"odd_names", ""},
+    {"labels", ""},       {"empty_branch", ""},     {"constants_50", ""},   {"constants_51", ""},
+    {"three_files", ""},  {"control", ""},          {"output_files", ""},   {"assignments", ""},
+    {"expressions", ""},  {"long_constructor", ""}, {"call_pas", ""},       {"onfail_fail", ""},
+    {"three_files", "S"}, {"labels", "N"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CodingPassTest, ::testing::ValuesIn(kCases), CaseName);
@@ -201,7 +187,8 @@ TEST(CodingPassFailures, AMissingTableFileErasesTheOldModulesAndWritesNothing) {
   EXPECT_EQ(r.out, "\n Compilation aborted - no file prog.KD4 \n");
   EXPECT_EQ(r.exit_code, 3);
   EXPECT_TRUE(GeneratedFiles(dir.path()).empty());
-  EXPECT_EQ(ReadFile(dir / "print.txt"), "*** ERROR 18 Not exist file in LOAD statement prog.KD4\n");
+  EXPECT_EQ(ReadFile(dir / "print.txt"),
+            "*** ERROR 18 Not exist file in LOAD statement prog.KD4\n");
 }
 
 TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
@@ -215,8 +202,7 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
             "KROLT v.2.45 prog\n'Compiler reopen' \nCoding <dir>/one (2 of 3 files) #ONE\n"
             "'Compiler reopen' \n Compilation aborted - no file <dir>/two.KD2 \n");
   EXPECT_EQ(r.exit_code, 3);
-  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas", "tolp_0.pas",
-                                "tolp_1.pas"};
+  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas", "tolp_0.pas", "tolp_1.pas"};
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
 }
 
