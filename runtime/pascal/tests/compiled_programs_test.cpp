@@ -26,7 +26,7 @@ using testing_support::ScratchDir;
 using testing_support::SourcePath;
 
 struct ProgramCase {
-  std::string name;  // runtime/pascal/tests/programs/<name>.krl
+  std::string name;  // runtime/pascal/tests/programs/<name>.krl (and <name>.usepasu.pas)
   std::vector<std::string> args;
   int exit_code;
   std::string screen;
@@ -85,6 +85,11 @@ const ProgramCase kCases[] = {
        "long-item n long-item o long-item p long-item q long-item r long-item s \n"
        "long-item t long-item u long-item v long-item w long-item x long-item y \n"
        "long-item z long-item \n"}}},
+    {"callpas",
+     {"out.lst/M77"},
+     0,
+     "77\nmemory size 77\nUSE_1 got Hello! 6\n",
+     {{"out.lst", "\n'Hello!' "}}},
     {"fatal",
      {"out.lst"},
      5,
@@ -104,8 +109,12 @@ TEST_P(CompiledProgram, WritesWhatItMeansAlsoWhenItPages) {
   if (!fs::exists(ProgramPath("krl_cod"))) GTEST_SKIP() << "the coding pass is not built";
   const ProgramCase& c = GetParam();
   ScratchDir dir;
-  fs::copy_file(SourcePath("runtime/pascal/tests/programs/" + c.name + ".krl"),
-                dir / (c.name + ".krl"));
+  fs::path source = SourcePath("runtime/pascal/tests/programs/" + c.name);
+  fs::copy_file(source.string() + ".krl", dir / (c.name + ".krl"));
+  // A program's own user-procedure unit lies beside it as <name>.usepasu.pas.
+  if (fs::exists(source.string() + ".usepasu.pas")) {
+    fs::copy_file(source.string() + ".usepasu.pas", dir / "usepasu.pas");
+  }
   RunOptions options;
   options.cwd = dir.path();
   RunResult check = RunProgram(ProgramPath("KRLCHECK"), {c.name, "B"}, options);

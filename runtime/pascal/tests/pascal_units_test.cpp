@@ -142,49 +142,16 @@ TEST(PascalUnits, APascalRunTimeErrorEndsInTheFatalStopsFramedReport) {
   EXPECT_EQ(ReadFile(dir / "out.lst"), "\n'1 /0' ");
 }
 
-// A program's own user-procedure unit: the common part (OBJTXT, USE_MSIZE, here showing the
-// memory size) and its procedure USE_1.
-const char kUserUnit[] = R"(UNIT USEPASU;
-INTERFACE
-USES DEFINE;
-FUNCTION OBJTXT(OBJ: A; VAR CHARS; VAR L: INTEGER; COPY: BOOLEAN; VAR TEXT: STRING): BOOLEAN;
-PROCEDURE USE_MSIZE(A1, A2, A3: A; VAR REZ: A); CDECL;
-PROCEDURE USE_1(A1, A2, A3: A; VAR REZ: A);
-IMPLEMENTATION
-FUNCTION KROLT_OBJTXT(OBJ: A; CHARS: POINTER; VAR L: LONGINT): LONGINT; CDECL;
-  EXTERNAL KROLTLIB NAME 'krolt_objtxt';
-PROCEDURE KROLT_SET_MEMORY_SIZE_HOOK(HOOK: POINTER); CDECL;
-  EXTERNAL KROLTLIB NAME 'krolt_set_memory_size_hook';
-FUNCTION OBJTXT(OBJ: A; VAR CHARS; VAR L: INTEGER; COPY: BOOLEAN; VAR TEXT: STRING): BOOLEAN;
-VAR N: LONGINT; BYTES: ARRAY[0..255] OF CHAR ABSOLUTE CHARS; I: INTEGER;
-BEGIN
-  OBJTXT := KROLT_OBJTXT(OBJ, @CHARS, N) <> 0;
-  L := N;
-  TEXT := '';
-  IF COPY THEN FOR I := 0 TO N - 1 DO TEXT := TEXT + BYTES[I];
-END;
-PROCEDURE USE_MSIZE(A1, A2, A3: A; VAR REZ: A); CDECL;
-BEGIN
-  WRITELN('memory size ', A3);
-END;
-PROCEDURE USE_1(A1, A2, A3: A; VAR REZ: A);
-VAR CHARS: ARRAY[0..255] OF CHAR; L: INTEGER; S: STRING;
-BEGIN
-  IF OBJTXT(A1, CHARS, L, TRUE, S) THEN WRITELN('USE_1 got ', S, ' ', L);
-  REZ := A1;
-END;
-BEGIN
-  KROLT_SET_MEMORY_SIZE_HOOK(@USE_MSIZE);
-END.
-)";
-
 TEST(PascalUnits, AUserProcedureUnitInTheProgramsFolderIsTakenFirst) {
   ScratchDir dir;
   WriteMainOnlyProgram(dir.path(), "R.P1:='T';UC(1,1,IDATOM );\nR.P6:='Hello!';UC(6,2,ATOM );\n",
                        "WRK1:V;\n",
                        "(* CALL_PAS *)\nUSE_1( CNST[2] .SA,NULL,NULL, WRK1 .SA);\n"
                        "if out_screen then PSCR( WRK1 .SA) else POUT( WRK1 .SA) ; \n");
-  WriteFile(dir / "usepasu.pas", kUserUnit);
+  // The unit of the compiled program callpas: the common part, USE_MSIZE showing the memory
+  // size, and USE_1.
+  fs::copy_file(SourcePath("runtime/pascal/tests/programs/callpas.usepasu.pas"),
+                dir / "usepasu.pas");
   Compile(dir.path());
   RunResult r = RunTolp(dir.path(), {"s/M3000"});
   EXPECT_EQ(r.exit_code, 0);
