@@ -28,7 +28,10 @@ test-sanitize: $(SANITIZE_BUILD)/build.ninja
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-run: build
+# Only the programs and what they need at run time, not the tests and benchmarks.
+run: $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 	./examples/run.sh $(BUILD)/bin
 
 bench: build
