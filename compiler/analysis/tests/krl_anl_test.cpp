@@ -153,4 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"MissingModuleList", {{"prog.krl", "#prog\n##\n"}}, {}, false}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
+// Parentheses nested deeper than the platform's recursion guard: the stack-overflow report
+// and exit code 5, never a crash.
+TEST(KrlAnlNesting, TooDeepAnExpressionEndsInTheStackOverflowReport) {
+  WorkFolder folder;
+  std::string source = "#prog\n  $A :=\n";
+  for (int line = 0; line < 300; ++line) source += std::string(10, '(') + "\n";
+  source += "1\n";
+  for (int line = 0; line < 300; ++line) source += std::string(10, ')') + "\n";
+  WriteFile(folder.path / "prog.krl", source + "##\n");
+  WriteFile(folder.path / "KRLCOMP.TMP", "prog\n");
+  testing_support::RunOptions options;
+  options.cwd = folder.path;
+  auto run = RunProgram(ProgramPath("krl_anl"), {"s"}, options);
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_NE(run.out.find("Stack overflow; possible infinite recursion. Program aborted."),
+            std::string::npos)
+      << run.out;
+  EXPECT_FALSE(fs::exists(folder.path / "prog.KD2"));
+}
+
 }  // namespace
