@@ -1,6 +1,8 @@
-// Speed of the analysis pass: krl_anl on generated programs of 1,000 to 4,000 rules in four
-// modules, against KRLCHECK checking the same program in batch mode, both run as programs
-// in the same run. The time per rule shows how the pass grows with the program.
+// Speed of the analysis pass: krl_anl on generated programs of 1,000, 2,000 and 4,000 rules
+// in sixteen modules, against KRLCHECK checking the program of 1,000 rules (its limit) in
+// batch mode, all run as programs in the same run. The time per rule shows how the pass
+// grows with the program. A rule takes two lines, so that every module stays under the
+// scanner's 800 lines a file; the module list is written as the checker writes it.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,20 +21,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kModules = 4;
+constexpr int kModules = 16;
+constexpr int kCheckedRules = 1000;
+const int kSizes[] = {1000, 2000, 4000};
 
 // One rule of the generated program: list and iterative patterns, a call of the next rule,
 // an IF with an atom constant, a LAST reference and a second branch.
 std::string Rule(int n, int rules) {
-  std::string name = "r" + std::to_string(n);
-  std::string next = "r" + std::to_string(n % rules + 1);
-  return "#" + name + "\n  (. $A (* $B *) .) / $C := #" + next +
+  std::string next = "r" + std::to_string(n % rules + 2);
+  return "#r" + std::to_string(n + 1) + " (. $A (* $B *) .) / $C := #" + next +
          "($A) !! (. $B 'text' .); IF $C = abc -> RETURN $C + 1 FI / ;;\n" +
-         "  $X :: <. key : $Y .> / RETURN LAST #" + next + " $C /\n##\n";
+         "  $X :: <. key : $Y .> / RETURN LAST #" + next + " $C / ##\n";
 }
 
-// The folder of a generated program of the given number of rules, with the module list the
-// checker writes; made once per size.
+// The folder of a generated program of the given number of rules (the main rule and rules
+// r2 ...), with its module list; made once per size.
 fs::path Program(int rules) {
   static std::map<int, fs::path> made;
   auto found = made.find(rules);
@@ -40,17 +43,22 @@ fs::path Program(int rules) {
   char pattern[] = "/tmp/bench_analysis_XXXXXX";
   fs::path dir = mkdtemp(pattern);
   std::ofstream main(dir / "prog.krl");
-  main << "#prog\n  $X := #r1(1);\n  PRINT $X\n##\n";
-  int per_module = rules / kModules;
+  std::ofstream list(dir / "KRLCOMP.TMP");
+  main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
+  list << "prog\n";
+  int others = rules - 1;
   for (int m = 0; m < kModules; ++m) {
     std::ofstream module;
     if (m > 0) {
-      std::string file = "part" + std::to_string(m) + ".krl";
-      main << "%INCLUDE " << file << "\n";
-      module.open(dir / file);
+      std::string name = "part" + std::to_string(m);
+      main << "%INCLUDE " << name << ".krl\n";
+      list << (dir / name).string() << "\n";
+      module.open(dir / (name + ".krl"));
     }
     std::ostream& out = m == 0 ? static_cast<std::ostream&>(main) : module;
-    for (int i = m * per_module + 1; i <= (m + 1) * per_module; ++i) out << Rule(i, rules);
+    for (int i = m * others / kModules + 1; i <= (m + 1) * others / kModules; ++i) {
+      out << Rule(i, others);
+    }
   }
   made[rules] = dir;
   return dir;
@@ -93,27 +101,25 @@ void BM_KrlCheckBatch(benchmark::State& state) {
 
 void BM_KrlAnl(benchmark::State& state) {
   fs::path dir = Program(static_cast<int>(state.range(0)));
-  if (!Run(dir, "KRLCHECK", {"prog", "B"})) state.SkipWithError("KRLCHECK failed");
   for (auto _ : state) {
     if (!Run(dir, "krl_anl", {"NUL"})) state.SkipWithError("krl_anl failed");
   }
   state.counters["rules"] = static_cast<double>(state.range(0));
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int rules : kSizes) b->Arg(rules);
+}
+
 }  // namespace
 
-BENCHMARK(BM_KrlCheckBatch)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_KrlAnl)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KrlCheckBatch)->Arg(kCheckedRules)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KrlAnl)->Apply(Sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (int rules : {1000, 2000, 4000}) fs::remove_all(Program(rules));
+  for (int rules : kSizes) fs::remove_all(Program(rules));
   return 0;
 }

@@ -1,6 +1,8 @@
 // The tables and counters of the analysis pass.
 #include "compiler/analysis/tables.h"
 
+#include <vector>
+
 #include "compiler/analysis/constants.h"
 #include "compiler/trees.h"
 #include "runtime/aspace.h"
@@ -16,20 +18,22 @@ A AtomValue(A atom) {
   return Read(atom).SAD->NAME;
 }
 
-// The index of a tree of numbered names.
-NumberedNames IndexNames(A tree) {
-  NumberedNames names;
-  names.tree = tree;
-  for (const Arc& arc : trees::ArcsOf(tree)) {
+// The names of a tree of numbered names, indexed when first used.
+NumberedNames& Indexed(NumberedNames& names) {
+  if (names.indexed) return names;
+  for (const Arc& arc : trees::ArcsOf(names.tree)) {
     names.numbers[arc.SELECTOR] = trees::NumberOf(arc.VALUE);
     ++names.count;
   }
+  names.indexed = true;
   return names;
 }
 
 NamedTables IndexNamed(A tree) {
   NamedTables named;
-  for (const Arc& arc : trees::ArcsOf(tree)) named.entries[arc.SELECTOR] = IndexNames(arc.VALUE);
+  std::vector<Arc> arcs = trees::ArcsOf(tree);
+  named.entries.reserve(arcs.size());
+  for (const Arc& arc : arcs) named.entries[arc.SELECTOR].tree = arc.VALUE;
   return named;
 }
 
@@ -54,8 +58,9 @@ void AddName(NumberedNames& names, A name, A value, std::int32_t number) {
 NumberedNames& EntryFor(A& table, NamedTables& named, A rule, A first_name, A first_value,
                         std::int32_t first_number) {
   auto found = named.entries.find(rule);
-  if (found != named.entries.end()) return found->second;
+  if (found != named.entries.end()) return Indexed(found->second);
   NumberedNames& names = named.entries[rule];
+  names.indexed = true;
   AddName(names, first_name, first_value, first_number);
   trees::AppendArc(table, named.last, rule, names.tree);
   return names;
@@ -114,7 +119,7 @@ void NumberLastVariable(TableState& state, A rule, A name) {
     EntryFor(state.tables.lastvar, state.lastvar, rule_value, value, trees::NewNumber(1), 1);
     return;
   }
-  NumberedNames& names = state.lastvar.entries[rule_value];
+  NumberedNames& names = Indexed(state.lastvar.entries[rule_value]);
   if (names.numbers.contains(value)) return;
   std::int32_t number = names.count + 1;
   AddName(names, value, trees::NewNumber(number), number);
@@ -176,7 +181,8 @@ void RecordCall(TableState& state, A callee) {
     EntryFor(state.tables.cross, state.cross, caller, value, t, 0);
     return;
   }
-  if (!found->second.numbers.contains(value)) AddName(found->second, value, t, 0);
+  NumberedNames& callees = Indexed(found->second);
+  if (!callees.numbers.contains(value)) AddName(callees, value, t, 0);
 }
 
 A RuleNumbering(A tab) {

@@ -44,10 +44,12 @@ RuleCounters MainRuleCounters(A name);
 RuleCounters RuleCountersFor(A name);
 
 // A tree of numbered names with its index: the names' A-values to their numbers, and the
-// tree's last block for appending.
+// tree's last block for appending. A tree taken from the tables is indexed when it is first
+// used, so that a module pays only for the rules it reaches.
 struct NumberedNames {
   A tree = A_NULL;
   A last = A_NULL;
+  bool indexed = false;
   std::int32_t count = 0;
   std::unordered_map<A, std::int32_t> numbers;
 };
