@@ -43,7 +43,17 @@ struct Reader {
     if (at < text.size() && text[at] == '\'') {
       quoted = true;
       ++at;
-      while (at < text.size() && text[at] != '\'') word += text[at++];
+      // Inside quotes a doubled quote stands for one.
+      while (at < text.size()) {
+        if (text[at] == '\'' && at + 1 < text.size() && text[at + 1] == '\'') {
+          word += '\'';
+          at += 2;
+        } else if (text[at] == '\'') {
+          break;
+        } else {
+          word += text[at++];
+        }
+      }
       Expect('\'');
       return word;
     }

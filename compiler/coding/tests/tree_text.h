@@ -4,7 +4,7 @@
 //   123  -4                     a NUMBER
 //   word  'any text'            an atom: IDATOM when identifier-shaped, else ATOM
 // Words end at blanks and at { } [ ] : and '; a kind or atom holding those is quoted
-// ('::'{ARG1:a ARG2:b}, 'cnst[3]').
+// ('::'{ARG1:a ARG2:b}, 'cnst[3]'); inside quotes '' is one quote.
 #pragma once
 
 #include <string_view>
