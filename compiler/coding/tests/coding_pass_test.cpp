@@ -160,12 +160,28 @@ TEST_P(CodingPassTest, WritesTheReviewedPascal) {
   if (std::string(c.option) != "S" && !Updating()) CompilePascal(dir.path());
 }
 
+// One case a line.
 const PassCase kCases[] = {
-    {"main_only", ""},    {"call_arguments", ""},   {"last_variables", ""}, {"odd_names", ""},
-    {"labels", ""},       {"empty_branch", ""},     {"constants_50", ""},   {"constants_51", ""},
-    {"three_files", ""},  {"control", ""},          {"output_files", ""},   {"assignments", ""},
-    {"expressions", ""},  {"long_constructor", ""}, {"call_pas", ""},       {"onfail_fail", ""},
-    {"three_files", "S"}, {"labels", "N"},
+    {"main_only", ""},           //
+    {"call_arguments", ""},      //
+    {"last_variables", ""},      //
+    {"odd_names", ""},           //
+    {"labels", ""},              //
+    {"empty_branch", ""},        //
+    {"constants_50", ""},        //
+    {"constants_51", ""},        //
+    {"three_files", ""},         //
+    {"if_loop", ""},             //
+    {"forall_kinds", ""},        //
+    {"output_files", ""},        //
+    {"assignments", ""},         //
+    {"expressions_places", ""},  //
+    {"expressions_logic", ""},   //
+    {"long_constructor", ""},    //
+    {"call_pas", ""},            //
+    {"onfail_fail", ""},         //
+    {"three_files", "S"},        //
+    {"labels", "N"},             //
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CodingPassTest, ::testing::ValuesIn(kCases), CaseName);

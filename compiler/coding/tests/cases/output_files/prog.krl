@@ -4,6 +4,7 @@
   Out << 'a' @ b $X;
   Out <] 'c' @ @ $X;
   Out <<;
+  Out << '@';
   CLOSE Out;
   SAVE $X 'x.sav';
   LOAD $Y 'x.sav';

@@ -32,12 +32,13 @@ OUTATM(ACNST[ 2 ],
 'c',FALSE, TRUE); 
 OUTXT(ACNST[ 2 ], LOC1 .SA , FALSE, TRUE); ; 
 OUTXT(ACNST[ 2 ],NULL,TRUE,FALSE) ; 
+OUTXT(ACNST[ 2 ], cnst[3] .SA , TRUE, TRUE); ; 
 CLSFIL(ACNST[ 2 ]) ; 
 (* operator SAVE *) 
-LOASAV( LOC1 , cnst[3] .SA, 1 
+LOASAV( LOC1 , cnst[4] .SA, 1 
 ) ; 
 (* operator LOAD *) 
-LOASAV( LOC2 , cnst[3] .SA, 0 
+LOASAV( LOC2 , cnst[4] .SA, 0 
 ) ; 
 (* operator SAVE *) 
 (* newernaq specifikaciq fajla w SAVE !!!!!*) 
@@ -57,7 +58,7 @@ if out_screen then WRITELN('NULL') else WRITELN(OUT,'NULL')
 if out_screen then WRITELN('NULL') else WRITELN(OUT,'NULL') 
 {$ENDIF} ; 
 (* operator SAVE *) 
-LOASAV( LOC2 , cnst[4] .SA, 2 
+LOASAV( LOC2 , cnst[5] .SA, 2 
 ) ; 
    98:; 
    99: EPILOG; 

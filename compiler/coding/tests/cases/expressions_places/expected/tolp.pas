@@ -15,19 +15,13 @@ LOC2:V;(* $X*)
 LOC3:V;(* $I*) 
 LOC4:V;(* $B*) 
 LOC5:V;(* $C*) 
-LOC6:V;(* $D*) 
-LOC7:V;(* $Y*) 
-LOC8:V;(* $E*) 
-LOC9:V;(* $F*) 
-LOC10:V;(* $N*) 
-LOC11:V;(* $G*) 
-LOC12:V;(* $H*) 
-LOC13:V;(* $K*) 
+LOC6:V;(* $G*) 
+LOC7:V;(* $H*) 
+LOC8:V;(* $K*) 
 WRK1:V;
 WRK2:V;
 WRK3:V;
 WRK4:V;
-WRK5:V;
 PL1:PTR;
 FLAG1:BOOLEAN;
 BEGIN  
@@ -40,14 +34,9 @@ LOC2.SA:=NULL;(* $X*)
 LOC3.SA:=NULL;(* $I*) 
 LOC4.SA:=NULL;(* $B*) 
 LOC5.SA:=NULL;(* $C*) 
-LOC6.SA:=NULL;(* $D*) 
-LOC7.SA:=NULL;(* $Y*) 
-LOC8.SA:=NULL;(* $E*) 
-LOC9.SA:=NULL;(* $F*) 
-LOC10.SA:=NULL;(* $N*) 
-LOC11.SA:=NULL;(* $G*) 
-LOC12.SA:=NULL;(* $H*) 
-LOC13.SA:=NULL;(* $K*) 
+LOC6.SA:=NULL;(* $G*) 
+LOC7.SA:=NULL;(* $H*) 
+LOC8.SA:=NULL;(* $K*) 
 (* inicializaciq LAST-perem.*) 
 (* operator := *) 
 wrk1 .NU:= NUMVAL( LOC3 .SA) + 1 ; 
@@ -65,38 +54,20 @@ LOC4 .SA:= wrk2 .SA ;
 COPYOP( LOC2 .SA , wrk1 .SA); 
 LOC5 .SA:= wrk1 .SA ; 
 (* operator := *) 
-wrk1 .BO:= LOC2 .SA=NULL; 
-IF NOT wrk1 .BO THEN wrk2 .BO:=FALSE ELSE BEGIN wrk2 .BO:= LOC7 .SA<>NULL 
-;END(*log*); 
-IF wrk2 .BO THEN wrk3 .BO:=TRUE ELSE BEGIN wrk3 .BO:=FALSE END; 
-IF wrk3 .BO THEN wrk4 .SA:=CNST[1].SA ELSE wrk4 .SA:=NULL; 
-LOC6 .SA:= wrk4 .SA ; 
-(* operator := *) 
-(* operaciq = *) wrk1 .BO:= FALSE ; 
-IF wrk1 .BO THEN wrk2 .SA:=CNST[1].SA ELSE wrk2 .SA:=NULL; 
-LOC8 .SA:= wrk2 .SA ; 
-(* operator := *) 
-wrk1 .NU:=- NUMVAL( LOC10 .SA) ; 
-wrk2 .NU:= wrk1 .NU * 2 ; 
-wrk3 .NU:= wrk2 .NU DIV 3 ; 
-wrk4 .BO:= wrk3 .NU < NUMVAL( LOC2 .SA) ; 
-IF wrk4 .BO THEN wrk5 .SA:=CNST[1].SA ELSE wrk5 .SA:=NULL; 
-LOC9 .SA:= wrk5 .SA ; 
-(* operator := *) 
 BLTIN(wrk1,FLAG1,LOC2.SA,15); 
 BLTIN(wrk2,FLAG1,LOC2.SA,3); 
 wrk3 .NU:= wrk1 .NU + NUMVAL( wrk2 .SA) ; 
 MKNUMB( wrk3 .NU , wrk4 .SA); 
-LOC11 .SA:= wrk4 .SA ; 
+LOC6 .SA:= wrk4 .SA ; 
 (* operator := *) 
 wrk1 .SA:=NULL; 
 LCONC( wrk1 .SA , LOC2 .SA ); 
 LCONC( wrk1 .SA , cnst[4] .SA ); 
 FIRST(wrk1.SA,PL1);IMPLOD(PL1,wrk1.SA); 
-LOC12 .SA:= wrk1 .SA ; 
+LOC7 .SA:= wrk1 .SA ; 
 (* operator := *) 
 IF LOC2 .SA =NULL THEN wrk1 .SA:=NULL ELSE EXPLOD( LOC2 .SA , wrk1 .SA) ; 
-LOC13 .SA:= wrk1 .SA ; 
+LOC8 .SA:= wrk1 .SA ; 
    98:; 
    99: EPILOG; 
  END. 
