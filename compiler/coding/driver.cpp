@@ -15,6 +15,7 @@
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
+#include "runtime/file_checks.h"
 #include "runtime/object_file.h"
 #include "runtime/program_frame.h"
 #include "runtime/text_output.h"
@@ -35,10 +36,16 @@ void Abort(const std::string& file) {
   g_aborted = true;
 }
 
-// LOAD of a file: NULL after run-time error 18 when there is no such file.
+// LOAD of a file by its whole name, as the analysis pass saved it (a LOAD statement would
+// refuse a name past 80 characters): NULL after run-time error 18 when there is no such
+// file.
 A Load(const std::string& name) {
   A object = A_NULL;
-  LOASAV(object, MakeTextAtom(name), 0);
+  if (FEXIST(name)) {
+    LOAFIL(name, object);
+  } else {
+    ERFIL(18, name);
+  }
   return object;
 }
 

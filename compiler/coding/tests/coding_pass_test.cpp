@@ -65,7 +65,8 @@ std::set<std::string> GeneratedFiles(const fs::path& dir) {
 }
 
 // The screen text with the scratch folder's path written as <dir>; the blanks that fill
-// such a row up to the rule name's column are one blank, as their count depends on the path.
+// such a row up to the rule name's column are one blank, as their count depends on the path
+// (and a long path leaves none).
 std::string WithoutDir(const std::string& text, const fs::path& dir) {
   std::string path = dir.string();
   std::string result;
@@ -81,10 +82,10 @@ std::string WithoutDir(const std::string& text, const fs::path& dir) {
       continue;
     }
     line.replace(at, path.size(), "<dir>");
-    std::size_t blanks = line.find("  ", at);
-    if (blanks != std::string::npos) {
-      std::size_t after = line.find_first_not_of(' ', blanks);
-      line.replace(blanks, after - blanks, " ");
+    std::size_t mark = line.find('#', at);
+    if (mark != std::string::npos) {
+      std::size_t text_end = line.find_last_not_of(' ', mark - 1) + 1;
+      line.replace(text_end, mark - text_end, " ");
     }
     result += line;
   }
@@ -171,6 +172,7 @@ const PassCase kCases[] = {
     {"constants_50", ""},        //
     {"constants_51", ""},        //
     {"three_files", ""},         //
+    {"empty_include", ""},       //
     {"if_loop", ""},             //
     {"forall_kinds", ""},        //
     {"output_files", ""},        //
@@ -185,6 +187,21 @@ const PassCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CodingPassTest, ::testing::ValuesIn(kCases), CaseName);
+
+// Module names are used whole: in a folder whose path is longer than 80 characters the
+// included files' trees are found and coded as in a short one.
+TEST(CodingPassNames, IncludedFilesInALongFolderAreCodedWhole) {
+  fs::path folder = SourcePath("compiler/coding/tests/cases/three_files");
+  ScratchDir scratch;
+  fs::path dir = scratch.path() / std::string(90, 'd');
+  fs::create_directories(dir);
+  ASSERT_NO_FATAL_FAILURE(Prepare(folder, dir));
+  RunResult r = RunTool("krl_cod", {"s"}, dir);
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  for (const std::string& name : GeneratedFiles(folder / "expected")) {
+    EXPECT_EQ(ReadFile(dir / name), ReadFile(folder / "expected" / name)) << name;
+  }
+}
 
 // The failure table: what is on the screen, which files are left, the exit code.
 TEST(CodingPassFailures, WithoutAModuleListNothingIsWritten) {

@@ -1,0 +1,6 @@
+
+{F+} 
+Unit tolp_1 ; 
+Interface Uses Define,Defpage; 
+IMPLEMENTATION   USES NEF,Usepasu,C1,C2,C3,C4,TOLP_C; 
+END. 

@@ -1,0 +1,5 @@
+-- An included file without rules gives a module unit without procedures.
+#MAIN
+  PRINT a
+##
+%INCLUDE none.krl
