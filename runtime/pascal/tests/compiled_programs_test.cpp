@@ -90,6 +90,12 @@ const ProgramCase kCases[] = {
      0,
      "77\nmemory size 77\nUSE_1 got Hello! 6\n",
      {{"out.lst", "\n'Hello!' "}}},
+    {"deep",
+     {"out.lst"},
+     5,
+     "\n--------------------------\nStack overflow; possible infinite recursion. Program "
+     "aborted.\n------ PRESS ENTER ------ \n",
+     {{"out.lst", "before\n"}}},
     {"fatal",
      {"out.lst"},
      5,
