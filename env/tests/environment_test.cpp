@@ -17,6 +17,7 @@
 #include "config/records.h"
 #include "platform/testing/test_support.h"
 #include "platform/testing/tmux_session.h"
+#include "runtime/pascal/tests/compiled_program_runs.h"
 
 namespace {
 
@@ -226,7 +227,8 @@ TEST(Environment, TheExampleScriptWorksOnACopyOfTheExampleInItsOwnDirectory) {
 // and fpc) and ends, and the user finds the program tolp beside the example; it runs.
 TEST(Environment, TheCompileKeyLeavesTheCompiledProgramBesideTheExample) {
   if (!testing_support::TmuxAvailable()) GTEST_SKIP() << "no tmux";
-  if (!fs::exists(ProgramPath("krl_cod"))) GTEST_SKIP() << "the coding pass is not built";
+  std::string why = compiled_programs::WhyProgramsCannotBeCompiled();
+  if (!why.empty()) GTEST_SKIP() << why;
   ScratchDir dir;
   fs::create_directory_symlink(fs::canonical(ProgramPath("krl_env")).parent_path(), dir / "bin");
   const fs::path work = dir / "example";
@@ -243,9 +245,7 @@ TEST(Environment, TheCompileKeyLeavesTheCompiledProgramBesideTheExample) {
     EXPECT_FALSE(Contains(tmux.Dump(), "Compile step failed")) << tmux.Dump();
   }
   ASSERT_TRUE(fs::exists(work / "tolp"));
-  RunOptions options;
-  options.cwd = work;
-  testing_support::RunResult run = RunProgram(work / "tolp", {"s"}, options);
+  testing_support::RunResult run = compiled_programs::RunTolp(work, {"s"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "\nHello, world!\nThe sentence has 5 words. \nBackwards: language rule a is KROLT \n");

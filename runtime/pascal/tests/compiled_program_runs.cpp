@@ -11,6 +11,15 @@ using testing_support::RunOptions;
 using testing_support::RunProgram;
 using testing_support::RunResult;
 
+std::string WhyProgramsCannotBeCompiled() {
+#ifdef KROLT_NO_COMPILED_RUNS
+  return "the sanitizer run-time cannot be loaded into a Pascal program in this build";
+#else
+  if (!std::filesystem::exists(ProgramPath("krl_cod"))) return "the coding pass is not built";
+  return "";
+#endif
+}
+
 std::string ThreeFrames() {
   return std::to_string(3 * krolt::kFrameHeapBytes + krolt::kABufferBytes);
 }

@@ -112,7 +112,8 @@ void PrintTo(const ProgramCase& c, std::ostream* os) {
 class CompiledProgram : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(CompiledProgram, WritesWhatItMeansAlsoWhenItPages) {
-  if (!fs::exists(ProgramPath("krl_cod"))) GTEST_SKIP() << "the coding pass is not built";
+  std::string why = compiled_programs::WhyProgramsCannotBeCompiled();
+  if (!why.empty()) GTEST_SKIP() << why;
   const ProgramCase& c = GetParam();
   ScratchDir dir;
   fs::path source = SourcePath("runtime/pascal/tests/programs/" + c.name);
