@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/testing/test_support.h"
+#include "runtime/aspace.h"
+#include "runtime/sspace.h"
 
 namespace {
 
@@ -74,10 +77,14 @@ std::string Source(const std::string& name) {
   return ReadFile(SourcePath("compiler/analysis/tests/sources/" + name));
 }
 
-class KrlAnlChain : public ::testing::TestWithParam<ChainCase> {};
+// The chain of one case: the exit code and the screen of krl_anl, then the files it left
+// and every saved tree printed, with the work folder's name written <DIR>.
+struct ChainResult {
+  std::string screen;
+  std::string files_and_trees;
+};
 
-TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
-  const ChainCase& c = GetParam();
+ChainResult RunChain(const ChainCase& c, const std::map<std::string, std::string>& env) {
   WorkFolder folder;
   const fs::path& work = folder.path;
   for (const auto& [name, text] : c.sources) {
@@ -87,7 +94,7 @@ TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
   options.cwd = work;
   if (c.check) {
     auto check = RunProgram(ProgramPath("KRLCHECK"), {"prog", "B"}, options);
-    ASSERT_EQ(check.exit_code, 0) << check.out;
+    EXPECT_EQ(check.exit_code, 0) << check.out;
   }
   for (const auto& [name, text] : c.after_check) {
     if (text.empty()) {
@@ -96,22 +103,35 @@ TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
       WriteFile(work / name, text);
     }
   }
+  options.env = env;
   auto run = RunProgram(ProgramPath("krl_anl"), {"s"}, options);
-  std::string result = "exit code " + std::to_string(run.exit_code) + "\n-- screen\n" + run.out;
+  ChainResult result;
+  result.screen = "exit code " + std::to_string(run.exit_code) + "\n-- screen\n" + run.out;
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(work)) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  result += "-- files\n";
-  for (const std::string& name : names) result += name + "\n";
+  std::string& rest = result.files_and_trees;
+  rest = "-- files\n";
+  for (const std::string& name : names) rest += name + "\n";
   for (const std::string& name : names) {
     std::string extension = fs::path(name).extension().string();
     if (extension == ".KD2" || extension == ".KD4") {
-      result += "-- " + name + "\n" + Printed(work, name) + "\n";
+      rest += "-- " + name + "\n" + Printed(work, name) + "\n";
     }
   }
-  result = Replaced(result, work.string(), "<DIR>");
+  result.screen = Replaced(result.screen, work.string(), "<DIR>");
+  rest = Replaced(rest, work.string(), "<DIR>");
+  return result;
+}
+
+class KrlAnlChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(KrlAnlChain, ScreenExitCodeFilesAndTrees) {
+  const ChainCase& c = GetParam();
+  ChainResult run = RunChain(c, {});
+  std::string result = run.screen + run.files_and_trees;
   fs::path golden = SourcePath("compiler/analysis/tests/goldens/" + std::string(c.name) + ".txt");
   const char* update = std::getenv("KROLT_UPDATE_GOLDENS");
   if (update != nullptr && std::string(update) == "1") {
@@ -152,6 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a.krl", ""}}},
         ChainCase{"MissingModuleList", {{"prog.krl", "#prog\n##\n"}}, {}, false}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+// A program of 300 rules in three modules, run with room for only 3 page frames: the
+// structure space pages, the memory rebuilds run on paged memory, and the files and trees
+// are those of a run that never pages.
+TEST(KrlAnlPaging, TheSameTreesWhenTheMemoryPages) {
+  ChainCase c{"Paging", {}, {}};
+  std::string main = "#prog\n  $X := #r1(1)\n##\n%INCLUDE a.krl\n%INCLUDE b.krl\n";
+  std::string modules[2];
+  for (int n = 1; n <= 300; ++n) {
+    std::string next = "#r" + std::to_string(n % 300 + 1);
+    std::string rule = "#r" + std::to_string(n) + " (. $A (* $B *) .) / $C := " + next +
+                       "($A) !! (. $B 'text' .); IF $C = abc -> RETURN $C + 1 FI / ;;\n" +
+                       "  $X :: <. key : $Y .> / RETURN LAST " + next + " $C / ##\n";
+    (n <= 100 ? main : modules[(n - 101) / 100]) += rule;
+  }
+  c.sources = {{"prog.krl", main}, {"a.krl", modules[0]}, {"b.krl", modules[1]}};
+  std::string heap = std::to_string(3 * krolt::kFrameHeapBytes + krolt::kABufferBytes);
+  ChainResult paged = RunChain(c, {{"KROLT_HEAP", heap}});
+  EXPECT_NE(paged.screen.find("S-Space:"), std::string::npos) << paged.screen;
+  EXPECT_EQ(paged.files_and_trees, RunChain(c, {}).files_and_trees);
+}
 
 // Parentheses nested deeper than the platform's recursion guard: the stack-overflow report
 // and exit code 5, never a crash.
