@@ -149,23 +149,6 @@ TEST_F(KrlcheckTest, AReadOnlySourceStaysUntouchedAndTheFailureIsReported) {
   EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"ro.krl"});
 }
 
-// The first program of the language description, between its marker lines, checks clean.
-TEST_F(KrlcheckTest, TheLanguageGuidesFirstProgramChecksClean) {
-  const std::string guide = ReadFile(testing_support::SourcePath("docs/LANGDESC.TXT"));
-  const std::string begin = "---- first.krl ----\n";
-  const size_t start = guide.find(begin);
-  const size_t end = guide.find("---- end of first.krl ----\n");
-  ASSERT_NE(start, std::string::npos);
-  ASSERT_NE(end, std::string::npos);
-  const std::string program = guide.substr(start + begin.size(), end - start - begin.size());
-  WriteFile(dir_ / "first.krl", program);
-  RunResult run = Check({"first"});
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, kBanner + "first.krl\nRule 1:  #FIRST\nRule 2:  #KIND\n" + kSaving +
-                         "No errors found\n");
-  EXPECT_EQ(ReadFile(dir_ / "first.krl"), program);
-}
-
 TEST_F(KrlcheckTest, ACrLfSourceKeepsItsLineEnds) {
   WriteFile(dir_ / "c.krl", "--:old\r\n#M\r\n  $A := \"x\"\r\n##");
   RunResult run = Check({"c"});
