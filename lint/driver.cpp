@@ -3,9 +3,11 @@
 
 #include "checker/scanner.h"
 #include "config/records.h"
+#include "lint/checks.h"
 #include "lint/closure.h"
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
+#include "lint/report.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "printing/print_object.h"
@@ -65,10 +67,10 @@ void LintMain() {
   std::string_view message = krolt::Text(error.message);
   bool scanned = message.empty() || message == kTooManyLines;
 
-  std::string report = name + ".lnt";
-  if (!krolt::OpenNamedFile(err, report)) {
-    krolt::ERFIL(19, report);
-    platform::ScreenWriteLine("*** ERROR 19 Wrong file name in OPEN statement " + report);
+  std::string report_name = name + ".lnt";
+  if (!krolt::OpenNamedFile(err, report_name)) {
+    krolt::ERFIL(19, report_name);
+    platform::ScreenWriteLine("*** ERROR 19 Wrong file name in OPEN statement " + report_name);
     return;
   }
   krolt::OUTATM(err, "   LINT  diagnostics:", true, true);
@@ -87,10 +89,12 @@ void LintMain() {
     krolt::OUTATM(err, "*** program not analyzed", true, true);
     return;
   }
-  int warnings = 0;
-  if (warnings > 0) {
+  Report report;
+  report.file = err;
+  CheckProgram(program, tables, report);
+  if (report.warnings > 0) {
     A count = 0;
-    krolt::MKNUMB(warnings, count);
+    krolt::MKNUMB(report.warnings, count);
     krolt::OUTXT(display, count, true, true);
     krolt::OUTATM(display, "warnings discovered", false, true);
   } else {

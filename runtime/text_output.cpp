@@ -41,6 +41,12 @@ bool WritesToStream(const TextSlot& slot) {
 }
 
 void Write(TextSlot& slot, std::string_view bytes) {
+  std::size_t line_end = bytes.rfind('\n');
+  if (line_end == std::string_view::npos) {
+    slot.line_bytes += static_cast<int>(bytes.size());
+  } else {
+    slot.line_bytes = static_cast<int>(bytes.size() - line_end - 1);
+  }
   if (WritesToStream(slot)) {
     platform::ScreenWrite(bytes);
   } else {
@@ -222,6 +228,7 @@ void TakeSlot(TextSlot& slot, A f, int16_t record_length) {
   slot.OPENED = true;
   slot.RECLEN = record_length;
   slot.COLUMN = 0;
+  slot.line_bytes = 0;
   slot.FILEATOM = f;
 }
 

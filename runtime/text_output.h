@@ -21,6 +21,7 @@ struct TextSlot {
   bool TOSCREEN = false;
   int16_t RECLEN = 80;
   int16_t COLUMN = 0;
+  int line_bytes = 0;             // bytes written on the current line, as they stand in the file
   bool on_screen_device = false;  // bound to the screen by an empty file name
   platform::TextOutput file;
 };

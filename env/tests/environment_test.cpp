@@ -1,8 +1,9 @@
 // The whole environment in a real terminal: krl_env runs from the build's bin folder (its
-// home, where it finds krl_edit, krl_che and krl_crf) in a tmux session on a private server,
-// on a program with an error. The editor opens, F6 checks, the editor comes back at the error
-// with its message, the line is fixed, F6 finds no errors, Enter, the cross-referencer from
-// the Special menu shows its report, Alt-X; then the source, the code file, the reports and
+// home, where it finds krl_edit, krl_che, krl_crf and krl_lint) in a tmux session on a private
+// server, on a program with an error. The editor opens, F6 checks, the editor comes back at
+// the error with its message, the line is fixed, F6 finds no errors, Enter, the
+// cross-referencer and then the lint from the Special menu show their reports, Alt-X; then
+// the source, the code file, the reports and
 // the configuration record are checked, and the terminal is as it was. The script of
 // "make run" starts the same on the bundled example, in a work directory of its own, where
 // the compile key leaves the compiled program.
@@ -147,6 +148,29 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
                                              (work / "PROG.KRL").string() +
                                              "\n****************************** \n");
 
+  // The pick list's entry before the newest is the source again.
+  tmux.SendKeys("F4");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[1] == " #HELLO" && StatusNames(rows[23], work / "PROG.KRL");
+      },
+      "the editor never came back to the source"));
+
+  // Special, LINT: the launcher runs krl_lint on the program and the editor comes back on
+  // its report.
+  tmux.SendKeys("M-s");
+  tmux.SendKeys("Down");
+  tmux.SendKeys("Enter");
+  ASSERT_TRUE(tmux.WaitForScreen(
+      [&](const Rows& rows) {
+        return rows[1].empty() && rows[2] == "    LINT  diagnostics:" &&
+               rows[3] == " *** no warnings discovered" &&
+               StatusNames(rows[23], work / "PROG.LNT") && tmux.AlternateScreen();
+      },
+      "the editor never showed the lint's report"));
+  EXPECT_EQ(ReadFile(work / "PROG.lnt"), "\n   LINT  diagnostics: \n*** no warnings discovered \n");
+
   // Alt-X: the editor asks to quit and the launcher ends; the terminal is as it was.
   tmux.SendKeys("M-x");
   ASSERT_TRUE(tmux.WaitForAnyRow("rc=0 same=yes"));
@@ -158,10 +182,11 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
 
   EXPECT_EQ(ReadFile(work / "PROG.KRL"), kFixed);
   EXPECT_EQ(ReadFile(work / "PROG.KOD"), CodeFileOf(kFixed));
-  // Nothing else is left: no temporary file of the object memory or of a save. The
-  // cross-referencer's print destination "n" is a file of that name.
-  EXPECT_EQ(NamesIn(work), (std::set<std::string>{"KROLT.PCK", "KROLTCFG.CFG", "PROG.CRF",
-                                                  "PROG.CRT", "PROG.KOD", "PROG.KRL", "n"}));
+  // Nothing else is left: no temporary file of the object memory or of a save. The print
+  // destination "n" of the cross-referencer and the lint is a file of that name.
+  EXPECT_EQ(NamesIn(work),
+            (std::set<std::string>{"KROLT.PCK", "KROLTCFG.CFG", "PROG.CRF", "PROG.CRT", "PROG.KOD",
+                                   "PROG.KRL", "PROG.lnt", "n"}));
 
   std::string bytes = ReadFile(work / "KROLTCFG.CFG");
   krolt::ConfigRecord record;
@@ -172,8 +197,8 @@ TEST(Environment, EditCheckSeeTheErrorFixCheckAgainAndLeave) {
   EXPECT_EQ(record.action, krolt::Action::kQuit);
   EXPECT_EQ(krolt::Text(record.home), home);
   EXPECT_EQ(record.disk, '@');
-  // The editor came back on the cross-reference last; the checker named the source.
-  EXPECT_EQ(krolt::Text(record.work_file), (work / "PROG.CRF").string());
+  // The editor came back on the lint's report last; the checker named the source.
+  EXPECT_EQ(krolt::Text(record.work_file), (work / "PROG.LNT").string());
   EXPECT_EQ(krolt::Text(record.error.message), "");
   EXPECT_EQ(krolt::Text(record.error.file), (work / "PROG.krl").string());
   EXPECT_EQ(krolt::Get(record.error.position), 3 * 80 + 9);

@@ -98,6 +98,37 @@ TEST_P(LintRunTest, WritesTheGoldenScreenReportAndPrintFile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LintRunTest, testing::ValuesIn(kCases), CaseName);
 
+// The warning table: small programs that raise one or a few codes each, together every code
+// and every statement and expression form of the report.
+const char* const kWarningPrograms[] = {
+    "assignments", "concat_trap", "output",   "files",    "forall",
+    "operators",   "selection",   "naming",   "builtins", "call_trap",
+    "statements",  "expressions", "patterns", "wrapping",
+};
+
+class LintWarningTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LintWarningTest, WritesTheGoldenReportAndCount) {
+  std::string name = GetParam();
+  fs::path sources = testing_support::SourcePath("lint/tests/warnings");
+  testing_support::ScratchDir dir;
+  fs::copy(sources / (name + ".krl"), dir / (name + ".krl"));
+  testing_support::RunOptions options;
+  options.cwd = dir.path();
+  RunResult run =
+      testing_support::RunProgram(testing_support::ProgramPath("krl_lint"), {"NUL", name}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  ExpectGolden(sources / (name + ".screen"), run.out);
+  ExpectGolden(sources / (name + ".lnt"), ReadFile(dir / (name + ".lnt")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LintWarningTest, testing::ValuesIn(kWarningPrograms),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                           return name;
+                         });
+
 class LintNameTest : public testing::Test {
  protected:
   RunResult Lint(const std::vector<std::string>& args, const fs::path& cwd = {}) {
