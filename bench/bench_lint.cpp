@@ -1,8 +1,9 @@
 // Speed of the lint: a generated program of 500 to 2,000 rules (a main file and include
-// files of 150 rules) scanned, parsed into the lint's trees and closed over its type sets,
-// against the checker's scan and compile of the same program in the same run, as KRLCHECK
-// does it (the checker takes at most 1,000 rules). The rules call each other in a ring, so
-// the closure carries kinds around it. The screen lines go to the console's test backend.
+// files of 150 rules) scanned, parsed into the lint's trees, closed over its type sets and
+// checked (no report slot is open here, so nothing is written), against the checker's scan
+// and compile of the same program in the same run, as KRLCHECK does it (the checker takes at
+// most 1,000 rules). The rules call each other in a ring, so the closure carries kinds
+// around it. The screen lines go to the console's test backend.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "checker/compile.h"
 #include "checker/scanner.h"
+#include "lint/checks.h"
 #include "lint/closure.h"
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
@@ -87,6 +89,8 @@ void BM_Lint(benchmark::State& state) {
     krolt::A program = 0;
     bool parsed = lint::ParseProgram(tokens, tables, 0, program);
     passes = lint::CloseTypes(program, tables);
+    lint::Report report;
+    lint::CheckProgram(program, tables, report);
     return parsed;
   });
   state.counters["passes"] = passes;

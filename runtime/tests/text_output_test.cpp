@@ -11,8 +11,8 @@
 #include "platform/console_stream.h"
 #include "platform/testing/test_support.h"
 #include "runtime/aspace.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
 #include "runtime/tests/made_objects.h"
 
@@ -73,6 +73,23 @@ TEST_F(TextOutputTest, ItemsWithoutTheBlankFlagStayOnOneLine) {
   OUTATM(kOut, "next", true, false);
   CLSFIL(kOut);
   EXPECT_EQ(ReadFile("OUT.TXT"), item + item + item + "\nnext\n");
+}
+
+// A slot counts the bytes of its current line as they stand in the file, whatever the
+// widths the line-break rule counts.
+TEST_F(TextOutputTest, TheSlotCountsTheBytesOfItsCurrentLine) {
+  OPN(kOut, Atom("OUT.TXT,10"));
+  auto line_bytes = [] { return TextSlots()[0].line_bytes; };
+  EXPECT_EQ(line_bytes(), 0);
+  OUTXT(kOut, Number(-12), false, false);
+  OUTXT(kOut, Atom("it's", TATOM), false, false);
+  EXPECT_EQ(line_bytes(), 10);
+  OUTATM(kOut, "abcdefgh", false, true);  // past the record length: a new line first
+  EXPECT_EQ(line_bytes(), 9);
+  OUTATM(kOut, "x", true, false);
+  EXPECT_EQ(line_bytes(), 1);
+  CLSFIL(kOut);
+  EXPECT_EQ(ReadFile("OUT.TXT"), "-12'it''s'\nabcdefgh \nx\n");
 }
 
 TEST_F(TextOutputTest, AnItemLongerThanTheRecordIsError17AndGoesOnANewLine) {
