@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LintRunTest, testing::ValuesIn(kCases), CaseName
 const char* const kWarningPrograms[] = {
     "assignments", "concat_trap", "output",   "files",    "forall",
     "operators",   "selection",   "naming",   "builtins", "call_trap",
-    "statements",  "expressions", "patterns", "wrapping",
+    "statements",  "expressions", "patterns", "wrapping", "empty_bodies",
 };
 
 class LintWarningTest : public testing::TestWithParam<const char*> {};
@@ -178,6 +178,18 @@ TEST_F(LintNameTest, ALongNameIsUsedWholeAndOneThatCannotBeFittedIsRefused) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out, " Too long program name: " + std::string(40, 'n') + "...\n");
   EXPECT_FALSE(fs::exists(dir_ / (too_long + ".lnt")));
+}
+
+// Expressions nested past the platform's depth guard end in the stack-overflow report.
+TEST_F(LintNameTest, NestingPastTheDepthGuardEndsInTheStackOverflowReport) {
+  std::string nested = std::string(1000, '(') + "1" + std::string(1000, ')');
+  std::string source = "#M\n  $X :=\n";
+  for (std::size_t i = 0; i < nested.size(); i += 100) source += nested.substr(i, 100) + "\n";
+  WriteFile(dir_ / "m.krl", source + "##\n");
+  RunResult run = Lint({"NUL", "m"});
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_NE(run.out.find("Stack overflow; possible infinite recursion. Program aborted."),
+            std::string::npos);
 }
 
 TEST_F(LintNameTest, AReportThatCannotBeCreatedIsNamedOnTheScreen) {
