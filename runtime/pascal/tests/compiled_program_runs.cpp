@@ -1,6 +1,7 @@
 // Running compiled KROLT programs in the tests.
 #include "runtime/pascal/tests/compiled_program_runs.h"
 
+#include "platform/process.h"
 #include "runtime/aspace.h"
 #include "runtime/sspace.h"
 
@@ -16,6 +17,7 @@ std::string WhyProgramsCannotBeCompiled() {
   return "the sanitizer run-time cannot be loaded into a Pascal program in this build";
 #else
   if (!std::filesystem::exists(ProgramPath("krl_cod"))) return "the coding pass is not built";
+  if (!platform::FindProgram("fpc").found) return "fpc is not installed";
   return "";
 #endif
 }

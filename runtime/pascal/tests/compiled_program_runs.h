@@ -12,7 +12,8 @@
 namespace compiled_programs {
 
 // Empty when KROLT programs can be compiled and run here, otherwise why not (the coding pass
-// is not built, or the sanitizer build's run-time cannot be loaded into a Pascal program).
+// is not built, fpc is not installed, or the sanitizer build's run-time cannot be loaded into a
+// Pascal program).
 std::string WhyProgramsCannotBeCompiled();
 
 // Room for three page frames and the atom buffer: every further page is paged.
