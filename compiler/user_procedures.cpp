@@ -97,4 +97,13 @@ void USE_CLREOL(A, A, A, A& rez) {
   platform::ClrEol();
 }
 
+void GoToColumn(int column) {
+  A row = A_NULL;
+  A x = A_NULL;
+  A unused = A_NULL;
+  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
+  MKNUMB(column, x);
+  USE_GOTOXY(x, row, A_NULL, unused);
+}
+
 }  // namespace krolt

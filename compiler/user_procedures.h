@@ -46,4 +46,8 @@ void USE_GOTOXY(A a1, A a2, A a3, A& rez);
 // Clears the screen row from the cursor to its end.
 void USE_CLREOL(A a1, A a2, A a3, A& rez);
 
+// Moves the screen cursor to column of its current row (USE_WHEREY, then USE_GOTOXY), where
+// a progress row of the passes starts or continues.
+void GoToColumn(int column);
+
 }  // namespace krolt

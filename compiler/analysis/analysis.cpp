@@ -43,12 +43,8 @@ A Joined(std::initializer_list<A> pieces) {
 
 // The cursor to column 1 of its row, optionally the row cleared, the text, the rest cleared.
 void ShowProgress(A text, bool clear_first) {
-  A row = A_NULL;
-  A one = A_NULL;
   A unused = A_NULL;
-  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
-  MKNUMB(1, one);
-  USE_GOTOXY(one, row, A_NULL, unused);
+  GoToColumn(1);
   if (clear_first) USE_CLREOL(A_NULL, A_NULL, A_NULL, unused);
   USE_WRITE(text, A_NULL, A_NULL, unused);
   USE_CLREOL(A_NULL, A_NULL, A_NULL, unused);
@@ -58,10 +54,6 @@ void ReportMissing(const std::string& source) {
   ErrText(" Compilation aborted - no file ", true, true);
   ErrText(source, false, true);
   g_failed = true;
-}
-
-A Count(std::int32_t n) {
-  return NewNumber(n);
 }
 
 // Parses one module into its .KD2: an old file of that name is erased first, so that a
@@ -101,7 +93,7 @@ ProgramTables TablesOf(A tables_tree) {
           Select(tables_tree, kACONST), Select(tables_tree, kCROSS)};
 }
 
-std::int32_t TokenCount(A tokens) {
+std::int32_t TokenNewNumber(A tokens) {
   return static_cast<std::int32_t>(ElementsOf(tokens).size());
 }
 
@@ -113,7 +105,7 @@ bool AnalysisFailed() {
 
 void AnalysisMainRule() {
   g_failed = false;
-  OPN(Acnst(kAcnstErr), Cnst(2));
+  OPN(Acnst(kAcnstErr), Cnst(kCnstBlank));
   A modules = A_NULL;
   USE_LINES(Cnst(kCnstModuleList), A_NULL, A_NULL, modules);
   if (modules == A_NULL) {
@@ -129,21 +121,21 @@ void AnalysisMainRule() {
     ReportMissing(first + ".KRL");
     return;
   }
-  std::int32_t token_count = TokenCount(tokens);
+  std::int32_t token_count = TokenNewNumber(tokens);
   ShowProgress(Joined({Cnst(kCnstBanner), lines[0], Cnst(kCnstSourceExtension), Cnst(kCnstComma2),
-                       Count(token_count), Cnst(kCnstTokensBlank)}),
+                       NewNumber(token_count), Cnst(kCnstTokensBlank)}),
                false);
   TableState state;
   AnalyseModule(state, tokens, true, first);
   A numbering = RuleNumbering(state.tables.tab);
   A tables_tree =
-      MakeTree(A_NULL, {{kFL, modules}, {kSUMLEX, Count(token_count)}, {kFLCUR, Count(1)}});
+      MakeTree(A_NULL, {{kFL, modules}, {kSUMLEX, NewNumber(token_count)}, {kFLCUR, NewNumber(1)}});
   for (;;) {
     tables_tree = StoreTables(tables_tree, state, numbering);
     std::int32_t current = NumberOf(Select(tables_tree, kFLCUR));
     if (current > module_count) {
       ShowProgress(Joined({Cnst(kCnstTotal), Select(tables_tree, kSUMLEX), Cnst(kCnstTokensIn),
-                           Count(module_count), Cnst(kCnstFiles)}),
+                           NewNumber(module_count), Cnst(kCnstFiles)}),
                    true);
       SAVFL2(first + ".KD4", tables_tree);
       return;
@@ -167,13 +159,13 @@ void AnalysisMainRule() {
       ReportMissing(module + ".KRL");
       return;
     }
-    token_count = TokenCount(tokens);
+    token_count = TokenNewNumber(tokens);
     ShowProgress(
         Joined({Cnst(kCnstAnalysing), module_atom, Cnst(kCnstSourceExtension), Cnst(kCnstComma),
-                Count(token_count), Cnst(kCnstTokensOpen), Count(current), Cnst(kCnstOf),
-                Count(module_count), Cnst(kCnstFilesClose)}),
+                NewNumber(token_count), Cnst(kCnstTokensOpen), NewNumber(current), Cnst(kCnstOf),
+                NewNumber(module_count), Cnst(kCnstFilesClose)}),
         true);
-    SetArc(tables_tree, kSUMLEX, Count(NumberOf(Select(tables_tree, kSUMLEX)) + token_count));
+    SetArc(tables_tree, kSUMLEX, NewNumber(NumberOf(Select(tables_tree, kSUMLEX)) + token_count));
     state = TableState{};
     SetTables(state, TablesOf(tables_tree));
     AnalyseModule(state, tokens, false, module);

@@ -12,27 +12,22 @@ namespace krolt::analysis {
 // Indices into CNST of the entries the pass uses (1-based, as in the table).
 enum Constant : int {
   kCnstT = 1,
+  kCnstBlank = 2,
   kCnstModuleList = 3,  // KRLCOMP.TMP
   kCnstSourceExtension = 4,
   kCnstBanner = 5,  // "KROLT v.2.45 "
   kCnstComma2 = 6,  // ",  "
   kCnstTokensBlank = 7,
-  kCnstMain = 8,
-  kCnstTreeExtension = 9,  // .KD2
   kCnstReopen = 10,
   kCnstAnalysing = 12,
   kCnstComma = 13,
   kCnstTokensOpen = 14,  // " tokens ("
   kCnstOf = 15,
   kCnstFilesClose = 16,  // " files)"
-  kCnstNoMain = 17,
   kCnstTotal = 18,
   kCnstTokensIn = 19,
   kCnstFiles = 20,
-  kCnstTablesExtension = 21,  // .KD4
   kCnstHash = 22,
-  kCnstSPrefix = 33,
-  kCnstVPrefix = 35,
   kCnstCount = 67,
   kCnstNullList = 68,  // a list holding one NULL element
 };
@@ -43,7 +38,7 @@ enum AConstant : int {
   kAcnstCount = 141,
 };
 
-// Makes every CNST object (ACON) and, the first time after the atom space was opened, the
+// The start-up of the pass, once the object memory is open: the CNST objects (ACON), the
 // ACNST A-values (ACOP) and the tree words.
 void SetUpConstants();
 

@@ -36,12 +36,8 @@ void ErrText(std::string_view text, bool new_line, bool blank) {
 
 // The progress at column 55 of the cursor's row: "#" and the rule's name.
 void ShowRuleName(A name) {
-  A row = A_NULL;
-  A column = A_NULL;
   A unused = A_NULL;
-  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
-  MKNUMB(55, column);
-  USE_GOTOXY(column, row, A_NULL, unused);
+  GoToColumn(55);
   USE_WRITE(Cnst(kCnstHash), A_NULL, A_NULL, unused);
   USE_WRITE(name, A_NULL, A_NULL, unused);
   USE_CLREOL(A_NULL, A_NULL, A_NULL, unused);
@@ -49,10 +45,6 @@ void ShowRuleName(A name) {
 
 std::int32_t RuleCount(const Parser& p) {
   return p.state.tab.entries.size();
-}
-
-A Number(std::int32_t n) {
-  return trees::NewNumber(n);
 }
 
 // R3: the main rule. A main rule that does not parse is reported and gives NULL.
@@ -69,12 +61,12 @@ A ParseMainRule(Parser& p) {
     A body = ParseStatements(p);
     if (Take(p, kwEndRule)) {
       const RuleCounters& c = p.state.counters;
-      return trees::MakeTree(name,
-                             {{trees::kMAXWRK, Number(c.max_work)},
-                              {trees::kMAXPL, Number(c.max_cursor)},
-                              {trees::kMAX_FLAG, c.flags_counted ? Number(c.max_flag) : A_NULL},
-                              {trees::kMAXLABEL, Number(c.label)},
-                              {trees::kBODY, body}});
+      return trees::MakeTree(
+          name, {{trees::kMAXWRK, trees::NewNumber(c.max_work)},
+                 {trees::kMAXPL, trees::NewNumber(c.max_cursor)},
+                 {trees::kMAX_FLAG, c.flags_counted ? trees::NewNumber(c.max_flag) : A_NULL},
+                 {trees::kMAXLABEL, trees::NewNumber(c.label)},
+                 {trees::kBODY, body}});
     }
   }
   p.pos = start;
@@ -122,11 +114,11 @@ bool ParseRule(Parser& p, A& rule) {
     while (Take(p, kwBranchSeparator)) LCONC(branches, ParseBranch(p));
     if (Take(p, kwEndRule)) {
       const RuleCounters& c = p.state.counters;
-      rule = trees::MakeTree(name, {{trees::kMAXWRK, Number(c.max_work)},
-                                    {trees::kMAXLABEL, Number(c.label)},
-                                    {trees::kMAX_FLAG, Number(c.max_flag)},
+      rule = trees::MakeTree(name, {{trees::kMAXWRK, trees::NewNumber(c.max_work)},
+                                    {trees::kMAXLABEL, trees::NewNumber(c.label)},
+                                    {trees::kMAX_FLAG, trees::NewNumber(c.max_flag)},
                                     {trees::kUSESUN, p.state.usesun ? Cnst(kCnstT) : A_NULL},
-                                    {trees::kMAXPL, Number(c.max_cursor)},
+                                    {trees::kMAXPL, trees::NewNumber(c.max_cursor)},
                                     {trees::kBODY, branches}});
       p.state.usesun = outer_usesun;
       p.state.counters.rule_name = outer_name;
@@ -138,7 +130,7 @@ bool ParseRule(Parser& p, A& rule) {
   ErrText("ERROR : COMPILATION ERROR IN KROLT, RULE #", true, false);
   OUTXT(Acnst(kAcnstErr), name, false, false);
   ErrText(" NUMBER ", false, true);
-  OUTXT(Acnst(kAcnstErr), Number(RuleCount(p)), false, true);
+  OUTXT(Acnst(kAcnstErr), trees::NewNumber(RuleCount(p)), false, true);
   ErrText("        TRY CHECK IT", true, true);
   ++p.errors;
   p.state.usesun = outer_usesun;

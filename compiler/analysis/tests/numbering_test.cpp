@@ -55,7 +55,7 @@ Parsed Parse(const std::string& source) {
   testing_support::WriteFile("m.KRL", source);
   SetUpConstants();
   ResetTextSlots();
-  OPN(Acnst(kAcnstErr), Cnst(2));
+  OPN(Acnst(kAcnstErr), Cnst(kCnstBlank));
   Parsed parsed;
   int errors = 0;
   ::testing::internal::CaptureStdout();
