@@ -9,10 +9,12 @@
 // the compile key leaves the compiled program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/records.h"
@@ -265,7 +267,12 @@ TEST(Environment, TheCompileKeyLeavesTheCompiledProgramBesideTheExample) {
         [&](const Rows& rows) { return StatusNames(rows[23], work / "hello.krl"); },
         "the editor never showed the example"));
     tmux.SendKeys("F8");
-    ASSERT_TRUE(tmux.WaitForAnyRow("rc=0"));
+    // Both passes and fpc may take longer than a screen wait on a loaded machine.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Contains(tmux.Dump(), "rc=0") && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(Contains(tmux.Dump(), "rc=0")) << tmux.Dump();
     EXPECT_FALSE(tmux.AlternateScreen());
     EXPECT_FALSE(Contains(tmux.Dump(), "Compile step failed")) << tmux.Dump();
   }
