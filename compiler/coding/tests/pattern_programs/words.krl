@@ -1,0 +1,8 @@
+-- Words and numbers.
+#KEY
+  $Ident
+##
+
+#VALUE
+  ( $Num ! NULL )
+##
