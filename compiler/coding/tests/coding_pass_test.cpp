@@ -2,8 +2,9 @@
 // files it includes) and, in expected/, every file the chain KRLCHECK prog B, krl_anl s,
 // krl_cod s [option] must write, byte for byte, with krl_cod's screen text as screen.txt
 // (the scratch folder's path written as <dir>). The unit form of each case is compiled
-// with the Pascal compiler against the run-time units; a case run with option N or S keeps
-// its files in expected_N or expected_S. KROLT_UPDATE_GOLDENS=1 writes what
+// with the Pascal compiler against the run-time units, and a case with expected/run.txt is
+// run with the screen as print destination; a case run with option N or S keeps its files in
+// expected_N or expected_S. KROLT_UPDATE_GOLDENS=1 writes what
 // the programs wrote into the case folders instead, for review.
 #include <gtest/gtest.h>
 
@@ -158,7 +159,19 @@ TEST_P(CodingPassTest, WritesTheReviewedPascal) {
   RunResult coding = RunTool("krl_cod", args, dir.path());
   EXPECT_EQ(coding.exit_code, 0) << coding.out;
   Compare(folder, c.option, dir.path(), WithoutDir(coding.out, dir.path()));
-  if (std::string(c.option) != "S" && !Updating()) CompilePascal(dir.path());
+  if (std::string(c.option) == "S") return;
+  CompilePascal(dir.path());
+  if (IsSkipped() || HasFailure()) return;
+  fs::path run_text = folder / "expected" / "run.txt";
+  if (!fs::exists(run_text)) return;
+  RunOptions options;
+  options.cwd = dir.path();
+#ifdef KROLT_SANITIZER_PRELOAD
+  options.env["LD_PRELOAD"] = KROLT_SANITIZER_PRELOAD;
+#endif
+  RunResult run = RunProgram(dir.path() / "tolp", {"s"}, options);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, ReadFile(run_text));
 }
 
 // One case a line.
@@ -182,6 +195,7 @@ const PassCase kCases[] = {
     {"long_constructor", ""},    //
     {"call_pas", ""},            //
     {"onfail_fail", ""},         //
+    {"decisions", ""},           //
     {"three_files", "S"},        //
     {"labels", "N"},             //
 };
