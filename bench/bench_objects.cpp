@@ -15,6 +15,7 @@
 #include "runtime/lists_trees.h"
 #include "runtime/operators.h"
 #include "runtime/sspace.h"
+#include "runtime/tool_kit.h"
 
 namespace {
 
@@ -39,16 +40,10 @@ void FreshMemory() {
   open = true;
 }
 
-A MakeNumber(std::int32_t n) {
-  A number;
-  krolt::MKNUMB(n, number);
-  return number;
-}
-
 // A list of n NUMBER objects 0..n-1.
 A NumberList(int n) {
   A list = A_NULL;
-  for (int i = 0; i < n; ++i) krolt::LCONC(list, MakeNumber(i));
+  for (int i = 0; i < n; ++i) krolt::LCONC(list, krolt::NewNumber(i));
   return list;
 }
 
@@ -72,7 +67,7 @@ void BM_ListBuild(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     FreshMemory();
-    element = MakeNumber(1);
+    element = krolt::NewNumber(1);
     state.ResumeTiming();
     A list = A_NULL;
     for (int i = 0; i < kListLength; ++i) krolt::LCONC(list, element);
@@ -158,7 +153,7 @@ void BM_TreeBuild(benchmark::State& state) {
     state.PauseTiming();
     FreshMemory();
     selectors = TreeSelectors();
-    value = MakeNumber(1);
+    value = krolt::NewNumber(1);
     state.ResumeTiming();
     A tree = A_NULL;
     for (A selector : selectors) krolt::ADDARC(tree, selector, value);
@@ -182,7 +177,7 @@ void BM_TreeSelect(benchmark::State& state) {
   FreshMemory();
   std::vector<A> selectors = TreeSelectors();
   A tree = A_NULL;
-  for (A selector : selectors) krolt::ADDARC(tree, selector, MakeNumber(1));
+  for (A selector : selectors) krolt::ADDARC(tree, selector, krolt::NewNumber(1));
   for (auto _ : state) {
     std::uint32_t sum = 0;
     for (A selector : selectors) {

@@ -5,6 +5,7 @@
 
 #include "checker/compile.h"
 #include "checker/scanner.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "runtime/aspace.h"
 #include "runtime/object_file.h"
@@ -36,12 +37,12 @@ bool CheckProgram(std::string_view name, Action mode, ErrorRecord& error) {
 
 std::string FitProgramName(std::string_view name) {
   constexpr std::size_t kFieldLength = 80;
-  constexpr std::size_t kExtensionLength = 4;
-  if (name.size() + kExtensionLength <= kFieldLength) return std::string(name);
-  std::string relative = platform::RelativeName(std::string(name) + ".krl");
-  if (relative.empty()) return {};
-  relative.resize(relative.size() - kExtensionLength);
-  return relative.size() + kExtensionLength <= kFieldLength ? relative : std::string();
+  constexpr std::string_view kExtension = ".krl";
+  std::optional<std::string> fitted =
+      platform::FitName(std::string(name) + std::string(kExtension), kFieldLength);
+  if (!fitted) return {};
+  fitted->resize(fitted->size() - kExtension.size());
+  return *fitted;
 }
 
 }  // namespace krolt

@@ -9,6 +9,7 @@
 #include "checker/parse_grammar.h"
 #include "checker/parse_tables.h"
 #include "checker/scanner.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
@@ -76,7 +77,7 @@ void IncludeTrack(Driver& driver) {
   std::string file = WithoutLast(text, 1);
   SetText(parser.error.file, file);
   if (driver.batch && !text.empty() && text.back() == 'I') {
-    std::string module = WithoutLast(AbsoluteName(file), 4);
+    std::string module = WithoutLast(platform::AbsoluteName(file), 4);
     if (module.size() > kModuleNameLimit) {
       SetText(parser.error.message, kModuleNameTooLong);
       Set(parser.error.position, 0);
@@ -166,14 +167,6 @@ void PostPass(A code) {
 }
 
 }  // namespace
-
-std::string AbsoluteName(std::string_view name) {
-  bool drive = name.size() >= 2 && name[1] == ':';
-  if (drive || (!name.empty() && (name[0] == '/' || name[0] == '\\'))) return std::string(name);
-  std::string directory = std::filesystem::current_path().string();
-  if (directory.empty() || directory.back() != '/') directory += '/';
-  return directory + std::string(name);
-}
 
 void Compile(A tokens, A& code, Action mode, std::string_view name, ErrorRecord& error) {
   parser = ParserState{};

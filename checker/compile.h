@@ -20,8 +20,4 @@ namespace krolt {
 // that holds the error and the position.
 void Compile(A tokens, A& code, Action mode, std::string_view name, ErrorRecord& error);
 
-// name made absolute against the current directory (a name that begins with "/", "\" or
-// a drive letter is absolute already).
-std::string AbsoluteName(std::string_view name);
-
 }  // namespace krolt

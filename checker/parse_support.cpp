@@ -287,12 +287,6 @@ PTR StartSubList(PTR& parent, uint32_t word) {
   return sub;
 }
 
-A NewNumber(int32_t value) {
-  A number;
-  MKNUMB(value, number);
-  return number;
-}
-
 void ParseError(int n) {
   std::string message = std::to_string(n) + " ";
   uint16_t position = 0;

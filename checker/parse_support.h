@@ -11,6 +11,7 @@
 #include "platform/halt.h"
 #include "runtime/aspace.h"
 #include "runtime/lists_trees.h"
+#include "runtime/tool_kit.h"
 
 namespace krolt::parse {
 
@@ -107,9 +108,6 @@ void SetFirst(A list, A value);
 
 // Starts a sub-list with the construct word (0 for none) and pushes it onto parent.
 PTR StartSubList(PTR& parent, uint32_t word);
-
-// A new NUMBER holding value.
-A NewNumber(int32_t value);
 
 // Reports parser error n (number, variable part below 500, fixed text, position).
 void ParseError(int n);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "runtime/aspace.h"
@@ -234,9 +235,7 @@ void ShowSourceFile(std::string_view name) {
 // The name to store for a file: the name itself when it fits its 80-character field, else
 // the file's path relative to the current directory when that fits; empty when neither does.
 std::string FittedName(std::string_view name) {
-  if (name.size() <= kStoredNameMax) return std::string(name);
-  std::string relative = platform::RelativeName(name);
-  return relative.size() <= kStoredNameMax ? relative : std::string();
+  return platform::FitName(name, kStoredNameMax).value_or(std::string());
 }
 
 // Opens a source file for reading and stores its fitted name. An empty name, a name that

@@ -192,12 +192,6 @@ std::int32_t NumberOf(A object) {
   return NUMVAL(object);
 }
 
-std::string TextOf(A atom) {
-  int type = TypeOf(atom);
-  if (!IsTextAtomType(type) && type != FATOM) return {};
-  return AtomText(Read(atom).SAD->NAME);
-}
-
 std::vector<A> ElementsOf(A list) {
   std::vector<A> elements;
   if (TypeOf(list) != LISTMAIN) return elements;
@@ -250,12 +244,6 @@ A MakeEmptyList(A name_object) {
 
 void SetName(A node, A name_object) {
   StoreName(node, name_object);
-}
-
-A NewNumber(std::int32_t n) {
-  A number;
-  MKNUMB(n, number);
-  return number;
 }
 
 A WorkPlace(std::int32_t i) {

@@ -80,6 +80,7 @@
 
 #include "runtime/lists_trees.h"
 #include "runtime/object.h"
+#include "runtime/tool_kit.h"
 
 namespace krolt::trees {
 
@@ -231,8 +232,10 @@ bool IsKind(A node, Word kind);
 // The value of a NUMBER, 0 for anything else.
 std::int32_t NumberOf(A object);
 
-// The text of an atom object (ATOM, IDATOM, KEYWORD, TATOM, FATOM); empty for anything else.
-std::string TextOf(A atom);
+// The tool kit's forms, named here too: the text of an atom object (ATOM, IDATOM, KEYWORD,
+// TATOM, FATOM; empty for anything else) and a fresh NUMBER.
+using krolt::NewNumber;
+using krolt::TextOf;
 
 // The elements of a list in order; empty for NULL or a non-list. The references stay valid
 // until the object memory is rebuilt.
@@ -264,9 +267,6 @@ A MakeEmptyList(A name_object);
 
 // Gives the list or tree the name atom name_object.
 void SetName(A node, A name_object);
-
-// A fresh NUMBER.
-A NewNumber(std::int32_t n);
 
 // The work place "wrk<i>" (an IDATOM) and the constant place "cnst[<k>]" (an ATOM).
 A WorkPlace(std::int32_t i);

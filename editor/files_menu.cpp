@@ -11,6 +11,8 @@
 #include "editor/editing.h"
 #include "editor/keys.h"
 #include "editor/menus.h"
+#include "platform/ascii.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 
@@ -27,15 +29,6 @@ constexpr int kDirectoryRows = 18;
 // The inside of the error and not-saved boxes, and the room for a name in it (two rows).
 constexpr int kBoxLeft = 34, kBoxTop = 19, kBoxRight = 79, kBoxBottom = 22;
 constexpr size_t kShownNameRoom = 2 * (kBoxRight - kBoxLeft + 1) - 10;
-
-char UpperAscii(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsDrivePrefix(std::string_view name) {
-  return name.size() >= 2 && name[1] == ':' && UpperAscii(name[0]) >= 'A' &&
-         UpperAscii(name[0]) <= 'H';
-}
 
 const char* ErrorMessage(BoxError code) {
   switch (code) {
@@ -137,7 +130,7 @@ bool MaskMatches(std::string_view pattern, std::string_view name) {
   size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
     if (p < pattern.size() &&
-        (pattern[p] == '?' || UpperAscii(pattern[p]) == UpperAscii(name[n]))) {
+        (pattern[p] == '?' || platform::UpperAscii(pattern[p]) == platform::UpperAscii(name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -180,43 +173,19 @@ struct DirectoryFile {
 }  // namespace
 
 std::string FullName(std::string_view name) {
-  std::string path(name);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  std::string prefix;
-  if (IsDrivePrefix(path)) {
-    prefix = path.substr(0, 2);
-    path.erase(0, 2);
-  } else if (path.empty() || path[0] != '/') {
-    path = platform::CurrentDirectory() + "/" + path;
-  }
-  std::vector<std::string> components;
-  for (size_t start = 0; start <= path.size();) {
-    size_t slash = std::min(path.find('/', start), path.size());
-    std::string component = path.substr(start, slash - start);
-    if (component == "..") {
-      if (!components.empty()) components.pop_back();
-    } else if (!component.empty() && component != ".") {
-      components.push_back(component);
-    }
-    start = slash + 1;
-  }
-  std::string last = components.empty() ? "" : components.back();
+  std::string full = platform::NormalisedName(name);
+  std::size_t slash = full.rfind('/');
+  std::string last = full.substr(slash + 1);
   size_t dot = last.find('.');
   if (dot == std::string::npos)
     last += ".krl";
   else if (last.size() - dot - 1 > 3)
     last.resize(dot + 4);
-  if (!components.empty()) components.pop_back();
-  std::string full = prefix;
-  for (const std::string& component : components) full += "/" + component;
-  return full + "/" + last;
+  return full.substr(0, slash) + "/" + last;
 }
 
 bool HasKrlExtension(std::string_view name) {
-  if (name.size() < 4) return false;
-  std::string_view extension = name.substr(name.size() - 4);
-  return extension[0] == '.' && UpperAscii(extension[1]) == 'K' &&
-         UpperAscii(extension[2]) == 'R' && UpperAscii(extension[3]) == 'L';
+  return platform::EndsWithIgnoringCase(name, ".KRL");
 }
 
 bool LoadFile(Session& session, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "editor/files_menu.h"
 #include "editor/keys.h"
 #include "editor/menus.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/heap.h"
 
@@ -40,11 +41,7 @@ std::string Padded(int value, size_t width) {
 // The name as it fits the record's work-file field: whole, or relative to the current
 // directory; nullopt when neither fits.
 std::optional<std::string> RecordName(const std::string& name) {
-  if (name.size() <= krolt::kWorkFileLength) return name;
-  std::string relative =
-      std::filesystem::path(name).lexically_relative(platform::CurrentDirectory()).string();
-  if (!relative.empty() && relative.size() <= krolt::kWorkFileLength) return relative;
-  return std::nullopt;
+  return platform::FitName(name, krolt::kWorkFileLength);
 }
 
 std::string WithoutExtension(const std::string& name) {

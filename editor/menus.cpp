@@ -6,13 +6,10 @@
 #include "editor/colours_boxes.h"
 #include "editor/console.h"
 #include "editor/keys.h"
+#include "platform/ascii.h"
 
 namespace editor {
 namespace {
-
-uint8_t UpperCase(uint8_t ch) {
-  return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
-}
 
 // Writes an item from screen column `column` of `row`, not past column `right`: whole in the
 // selected colour, or its first character marked and the rest in the frame colour.
@@ -35,7 +32,7 @@ bool MenuKey(KeyPair key, uint8_t previous_scan, uint8_t next_scan, int count,
     bool chosen = key.ch == kKeyEnter;
     for (int i = 1; i <= count && i <= static_cast<int>(items.size()); ++i) {
       const std::string& item = items[i - 1];
-      if (!item.empty() && UpperCase(key.ch) == static_cast<uint8_t>(item[0])) {
+      if (!item.empty() && platform::UpperAscii(static_cast<char>(key.ch)) == item[0]) {
         selected = i;
         chosen = true;
       }

@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "config/records.h"
+#include "platform/ascii.h"
+#include "platform/command_options.h"
 #include "platform/console_stream.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/process.h"
@@ -19,7 +22,6 @@ namespace {
 
 constexpr int kConfigurationErrorExitCode = 1;
 constexpr int kFailedEditorExitCode = 5;
-constexpr std::size_t kMaxMemoryDigits = 8;
 
 void ShowUsage() {
   platform::ScreenWriteLine("KROLT Integrated Environment V.2.46 1991");
@@ -84,30 +86,11 @@ bool StaysOneWord(std::string_view text) {
   return true;
 }
 
-// name as it fits a field of limit characters (and, with one_word, stays one word): as it
-// is, else relative to the current directory; nullopt when neither fits. A trailing "/" is
-// kept.
-std::optional<std::string> FitName(const std::string& name, std::size_t limit,
-                                   bool one_word = false) {
-  auto fits = [&](const std::string& text) {
-    return text.size() <= limit && (!one_word || StaysOneWord(text));
-  };
-  if (fits(name)) return name;
-  bool directory = !name.empty() && name.back() == '/';
-  std::error_code error;
-  std::filesystem::path relative = std::filesystem::relative(name, error);
-  if (error || relative.empty()) return std::nullopt;
-  std::string text = relative.string();
-  if (directory && text.back() != '/') text += '/';
-  if (!fits(text)) return std::nullopt;
-  return text;
-}
-
 // The home directory for the record. It starts every command the editor builds and the
 // lines of the compile batch, so it must stay one word there.
 std::string HomeDir() {
   std::string home = platform::HomeDirectory();
-  std::optional<std::string> fitted = FitName(home, krolt::kHomeLength, /*one_word=*/true);
+  std::optional<std::string> fitted = platform::FitName(home, krolt::kHomeLength, StaysOneWord);
   if (!fitted) ConfigurationFatalError(home + "krl_edit");
   return *fitted;
 }
@@ -143,41 +126,13 @@ std::string ReadCommand() {
 }  // namespace
 
 void MemOpt(std::string& text, std::int32_t& size) {
-  std::size_t start = text.find("/m");
-  if (start == std::string::npos) start = text.find("/M");
-  if (start == std::string::npos) {
-    size = kDefaultMemorySize;
-    return;
-  }
-  std::size_t end = start + 2;
-  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  std::string digits = text.substr(start + 2, std::min(end - start - 2, kMaxMemoryDigits));
-  text.erase(start, end - start);
-  platform::ScreenWriteLine(digits);
-  if (digits.empty()) {
-    platform::ScreenWriteLine("Bad common memory size (/M1000)");
-    size = kBadMemorySize;
-  } else {
-    size = std::stoi(digits);
-  }
+  size = platform::TakeMemoryOption(text);
 }
 
 char DiskOpt(std::string& text) {
-  std::size_t slash = text.find('/');
-  if (slash == std::string::npos) return '@';
-  if (slash + 2 == text.size()) {
-    char letter = text[slash + 1];
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);
-    if (letter >= 'A' && letter <= 'H') {
-      platform::ScreenWrite(std::string("DISK=") + letter);
-      text.erase(slash, 2);
-      return letter;
-    }
-  }
-  platform::ScreenWriteLine("Wrong additional disk name changed to the current disk");
-  platform::ScreenWriteLine("Press ENTER to continue");
-  platform::WaitForEnter();
-  return '@';
+  char letter = platform::TakeDiskOption(text, platform::DiskLetterAt::kEnd);
+  if (letter != '@') platform::ScreenWrite(std::string("DISK=") + letter);
+  return letter;
 }
 
 int RunLauncher(const std::vector<std::string>& args) {
@@ -190,10 +145,10 @@ int RunLauncher(const std::vector<std::string>& args) {
     text = "work";
   }
   std::string home = HomeDir();
-  std::int32_t memory_size = kDefaultMemorySize;
+  std::int32_t memory_size = platform::kNoMemoryOption;
   MemOpt(text, memory_size);
   char disk = DiskOpt(text);
-  std::optional<std::string> work_file = FitName(text, krolt::kWorkFileLength);
+  std::optional<std::string> work_file = platform::FitName(text, krolt::kWorkFileLength);
   if (!work_file) ConfigurationFatalError(text);
   krolt::CfgWrite(PrepareRecord(*work_file, disk, home, memory_size));
 

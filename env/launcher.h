@@ -10,20 +10,14 @@
 
 namespace env {
 
-// The common memory size without the "/M" option, and after a bad one.
-constexpr std::int32_t kDefaultMemorySize = 999;
-constexpr std::int32_t kBadMemorySize = 1000;
-
-// Takes the first "/m" (or, when there is none, the first "/M") and the digits after it out of
-// text, echoes the digits as a line and stores the size they give (only the first 8 digits
-// count); without digits "Bad common memory size (/M1000)" follows and the size is 1000.
-// Without the option the size is 999 and nothing is shown.
+// Takes the "/M" option out of text and stores the common memory size it gives
+// (platform::TakeMemoryOption).
 void MemOpt(std::string& text, std::int32_t& size);
 
 // Takes the additional-disk option "/<letter>" off the end of text: accepted for A to H (either
 // case) as the text's last two characters, shown as "DISK=" and the letter (no line end), and
 // removed. Any other text after a "/" shows the wrong-disk message and waits for ENTER; the
-// letter is then "@", as it is without a "/".
+// letter is then "@", as it is without a "/" (platform::TakeDiskOption, DiskLetterAt::kEnd).
 char DiskOpt(std::string& text);
 
 // The whole program: args are the command-line parameters after the program name. Returns

@@ -16,22 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ascii.h"
+#include "platform/file_names.h"
 #include "platform/halt.h"
 
 namespace platform {
 namespace {
-
-char UpperAscii(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  }
-  return true;
-}
 
 bool IsDriveLetter(char c) {
   char u = UpperAscii(c);
@@ -44,11 +34,6 @@ const char* DriveDirectory(char letter) {
   variable += UpperAscii(letter);
   const char* dir = std::getenv(variable.c_str());
   return (dir != nullptr && *dir != '\0') ? dir : nullptr;
-}
-
-bool IsNullDeviceName(std::string_view component) {
-  std::string_view stem = component.substr(0, component.find('.'));
-  return SameIgnoringCase(stem, "NUL");
 }
 
 bool Exists(const std::string& path) {
@@ -233,17 +218,6 @@ std::string CurrentDirectory() {
   char buffer[PATH_MAX];
   if (getcwd(buffer, sizeof buffer) == nullptr) return ".";
   return buffer;
-}
-
-std::string RelativeName(std::string_view name) {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::absolute(ResolveName(name).path, error);
-  if (error) return {};
-  std::filesystem::path directory = std::filesystem::canonical(path.parent_path(), error);
-  if (error) return {};
-  std::filesystem::path current = std::filesystem::canonical(CurrentDirectory(), error);
-  if (error) return {};
-  return (directory / path.filename()).lexically_proximate(current).string();
 }
 
 std::string HomeDirectory() {

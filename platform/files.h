@@ -70,12 +70,6 @@ void SetDriveFreeBytesForTesting(char letter, std::optional<std::uint64_t> bytes
 // The current directory, without a trailing "/" (except for the root itself).
 std::string CurrentDirectory();
 
-// The file name resolves to, written relative to the current directory, so that it still
-// names the same file: its directory is taken as the file system finds it (symbolic links and
-// ".." followed; ".." taken as text could lead elsewhere). Empty when that directory does not
-// exist. Used to fit a long name into a fixed field without cutting it.
-std::string RelativeName(std::string_view name);
-
 // The directory of the running program, with a trailing "/".
 std::string HomeDirectory();
 

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/console_stream.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
@@ -24,37 +26,6 @@ namespace {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
-}
-
-char LowerAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return true;
-}
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() &&
-         SameIgnoringCase(text.substr(text.size() - tail.size()), tail);
-}
-
-// path made absolute, its "." components dropped. ".." stays: after a symbolic link it leads
-// elsewhere than the text before it shows, and the program started (or named as missing) must
-// be the very file tested.
-std::string Absolute(const std::string& path) {
-  std::error_code error;
-  std::filesystem::path full = std::filesystem::absolute(path, error);
-  if (error) return path;
-  std::filesystem::path out;
-  for (const std::filesystem::path& part : full) {
-    if (part != "." && !part.empty()) out /= part;
-  }
-  return out.string();
 }
 
 int StartErrorFromErrno(int error) {
@@ -80,7 +51,7 @@ bool FindFile(std::string_view word, ProgramLookup& lookup) {
   std::string with_exe = std::string(word) + ".exe";
   for (std::string_view candidate : {word, std::string_view(with_exe)}) {
     if (FileExists(candidate)) {
-      lookup.path = Absolute(ResolveName(candidate).path);
+      lookup.path = NormalisedName(ResolveName(candidate).path, DotDot::kKept);
       lookup.found = true;
       return true;
     }
@@ -286,7 +257,7 @@ std::vector<std::string> SplitCommand(std::string_view command) {
 ProgramLookup FindProgram(std::string_view word) {
   ProgramLookup lookup;
   if (FindFile(word, lookup)) return lookup;
-  lookup.path = Absolute(ResolveName(word).path);
+  lookup.path = NormalisedName(ResolveName(word).path, DotDot::kKept);
   if (!NamesAFolder(word)) FindOnPath(word, lookup);
   return lookup;
 }

@@ -5,8 +5,8 @@
 
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
 
 namespace printing {

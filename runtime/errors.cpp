@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/console_stream.h"
-#include "platform/screen.h"
 #include "platform/halt.h"
+#include "platform/screen.h"
 
 namespace krolt {
 namespace {

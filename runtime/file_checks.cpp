@@ -1,23 +1,10 @@
 // The file tests of SAVE, LOAD, OPEN and the print destination.
 #include "runtime/file_checks.h"
 
+#include "platform/ascii.h"
 #include "platform/files.h"
 
 namespace krolt {
-namespace {
-
-bool IsNulName(std::string_view name) {
-  if (name.size() != 3) return false;
-  for (int i = 0; i < 3; ++i) {
-    char c = name[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != "NUL"[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool FEXIST(std::string_view name) {
   if (name.empty()) return true;
   platform::TextInput file;
@@ -27,7 +14,7 @@ bool FEXIST(std::string_view name) {
 }
 
 bool FWRTOK(std::string_view name) {
-  if (FEXIST(name) || IsNulName(name)) return true;
+  if (FEXIST(name) || platform::SameIgnoringCase(name, "NUL")) return true;
   platform::TextOutput file;
   if (platform::TextCreate(file, name) != 0) return false;
   platform::TextClose(file);

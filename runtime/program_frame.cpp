@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/command_options.h"
 #include "platform/console_stream.h"
 #include "platform/files.h"
 #include "platform/halt.h"
@@ -23,9 +24,6 @@ std::int16_t print_depth_limit = 15;
 namespace {
 
 constexpr std::size_t kMaxText = 80;
-constexpr std::size_t kMemorySizeDigits = 8;
-constexpr std::int32_t kNoMemoryOption = 999;
-constexpr std::int32_t kBadMemorySize = 1000;
 constexpr A kMemorySizeTag = 5959;
 
 std::vector<std::string> g_parameters;
@@ -57,41 +55,6 @@ void ShowUsage() {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// Takes the "/M" option and its digits out of text; returns the common memory size.
-std::int32_t TakeMemorySize(std::string& text) {
-  std::size_t at = text.find("/m");
-  if (at == std::string::npos) at = text.find("/M");
-  if (at == std::string::npos) return kNoMemoryOption;
-  std::size_t end = at + 2;
-  while (end < text.size() && IsDigit(text[end])) ++end;
-  std::string digits = text.substr(at + 2, std::min(end - at - 2, kMemorySizeDigits));
-  text.erase(at, end - at);
-  platform::ScreenWriteLine(digits);
-  std::int32_t size = 0;
-  int error_position = 0;
-  TXTNUM(digits, size, error_position);
-  if (error_position == 0) return size;
-  platform::ScreenWriteLine("Bad common memory size (/M1000)");
-  return kBadMemorySize;
-}
-
-// Takes the "/" drive-letter option from the end of text; returns the letter, or '@'.
-char TakeAdditionalDisk(std::string& text) {
-  std::size_t slash = text.find('/');
-  if (slash == std::string::npos) return '@';
-  char letter = slash + 1 < text.size() ? text[slash + 1] : '\0';
-  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-  std::string_view rest = std::string_view(text).substr(std::min(slash + 2, text.size()));
-  if (letter >= 'A' && letter <= 'H' && (rest.empty() || rest == "+")) {
-    text.erase(slash);
-    return letter;
-  }
-  platform::ScreenWriteLine("Wrong additional disk name changed to the current disk");
-  platform::ScreenWriteLine("Press ENTER to continue");
-  platform::WaitForEnter();
-  return '@';
 }
 
 void StatisticsLine(std::string_view space, std::uint32_t reads, std::uint32_t writes,
@@ -157,10 +120,10 @@ void PROLOG() {
   // below rather than cut, since a cut name could overwrite another file.
   std::string text = ProgramParameter(1);
   if (text.empty()) ShowUsage();
-  std::int32_t memory_size = TakeMemorySize(text);
+  std::int32_t memory_size = platform::TakeMemoryOption(text);
   A unused = 0;
   USE_MSIZE(0, kMemorySizeTag, static_cast<A>(memory_size), unused);
-  char disk = TakeAdditionalDisk(text);
+  char disk = platform::TakeDiskOption(text, platform::DiskLetterAt::kEndOrBefore);
   SINIT(disk);
   AINIT();
   if (text == "s") {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #endif
 
+#include "platform/ascii.h"
 #include "platform/heap.h"
 #include "platform/screen.h"
 #include "runtime/errors.h"
@@ -215,7 +216,7 @@ void SINIT(char letter) {
   s.current = first;
   s.frames = 1;
   s.allocation = MakeSAddress(0, 0);
-  char drive = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 32) : letter;
+  char drive = platform::UpperAscii(letter);
   if (drive == '@') return;
   std::uint64_t pages = platform::DriveFreeBytes(drive) / kPageBytes;
   s.disk_pages = static_cast<std::uint32_t>(std::min<std::uint64_t>(pages, kSPages));

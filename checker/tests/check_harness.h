@@ -73,7 +73,8 @@ class CheckDirectory {
 };
 
 // Checks the program text of main.krl (and any further files) in a fresh directory.
-inline CheckOutcome CheckSources(const std::map<std::string, std::string>& files, krolt::Action mode = krolt::Action::kCheck) {
+inline CheckOutcome CheckSources(const std::map<std::string, std::string>& files,
+                                 krolt::Action mode = krolt::Action::kCheck) {
   CheckDirectory dir;
   for (const auto& [name, text] : files) dir.Write(name, text);
   return dir.Check("main", mode);

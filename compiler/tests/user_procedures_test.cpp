@@ -33,12 +33,12 @@ TEST_P(UserProcedures, LinesAreTakenWhole) {
   WriteFile("KRLCOMP.TMP", "prog\r\n\n" + long_name + "\nlast");
   std::vector<A> lines = trees::ElementsOf(Lines("krlcomp.tmp"));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(trees::TextOf(lines[0]), "prog");
+  EXPECT_EQ(krolt::TextOf(lines[0]), "prog");
   EXPECT_EQ(TypeOf(lines[0]), IDATOM);
   EXPECT_EQ(lines[1], A_NULL);
-  EXPECT_EQ(trees::TextOf(lines[2]), long_name);
+  EXPECT_EQ(krolt::TextOf(lines[2]), long_name);
   EXPECT_EQ(TypeOf(lines[2]), ATOM);
-  EXPECT_EQ(trees::TextOf(lines[3]), "last");
+  EXPECT_EQ(krolt::TextOf(lines[3]), "last");
 
   WriteFile("LONG.TMP", "prog\n/" + std::string(255, 'd') + "\n");
   EXPECT_EQ(Lines("LONG.TMP"), A_NULL);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 
 #include "editor/main_loop.h"
 #include "editor/tests/editor_test_support.h"
@@ -40,6 +41,15 @@ TEST_F(FilesTest, FullNamesAreAbsoluteWithTheDefaultExtension) {
   EXPECT_TRUE(HasKrlExtension("/p/prog.Krl"));
   EXPECT_FALSE(HasKrlExtension("/p/prog.krlx"));
   EXPECT_FALSE(HasKrlExtension("krl"));
+}
+
+TEST_F(FilesTest, AFullNameAfterALinkNamesTheFileTheSystemOpens) {
+  std::filesystem::create_directories("real/sub");
+  std::filesystem::create_directories("other");
+  std::filesystem::create_directory_symlink("../real/sub", "other/link");
+  const std::string real = std::filesystem::canonical("real").string();
+  EXPECT_EQ(FullName("other/link/../x.krl"), real + "/x.krl");
+  EXPECT_EQ(FullName("other/link/./y"), platform::CurrentDirectory() + "/other/link/y.krl");
 }
 
 TEST_F(FilesTest, LoadingAFileReplacesTheTextAndSavingWritesItBack) {

@@ -55,18 +55,6 @@ TEST_F(FilesTest, ComponentsMatchWithoutRegardToCase) {
   EXPECT_TRUE(platform::ResolveName("nodir/x").parent_missing);
 }
 
-TEST_F(FilesTest, ARelativeNameNamesTheSameFileThroughLinks) {
-  fs::create_directories("target/inner");
-  fs::create_directory_symlink("target/inner", "link");
-  WriteFile("target/p.krl", "");
-  WriteFile("p.krl", "");
-  // "link/.." is the parent of the link's target, not the current directory.
-  EXPECT_EQ(platform::RelativeName("link/../p.krl"), "target/p.krl");
-  EXPECT_EQ(platform::RelativeName((fs::current_path() / "TARGET/P.KRL").string()), "target/p.krl");
-  EXPECT_EQ(platform::RelativeName("./p.krl"), "p.krl");
-  EXPECT_EQ(platform::RelativeName("missing/p.krl"), "");
-}
-
 TEST_F(FilesTest, DrivesMapThroughTheEnvironment) {
   WriteFile("drive_c/X.TXT", "on c");
   std::string drive = (dir_.path() / "drive_c").string();

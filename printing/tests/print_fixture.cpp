@@ -13,40 +13,36 @@
 #include "printing/print_object.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object.h"
 #include "runtime/object_file.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
+#include "runtime/tool_kit.h"
 
 namespace {
 
 using krolt::A;
 
 A Atom(std::string_view text, int type = krolt::IDATOM) {
-  A atom = 0;
-  krolt::MKATOM(krolt::PutAtom(text), type, atom);
-  return atom;
+  return krolt::NewAtom(text, type);
 }
 
 A Number(int32_t n) {
-  A number = 0;
-  krolt::MKNUMB(n, number);
-  return number;
+  return krolt::NewNumber(n);
 }
 
 A List(std::initializer_list<A> elements) {
-  A list = 0;
   // A list of no elements is still a list head.
   if (elements.size() == 0) {
+    A list = 0;
     krolt::MPD address;
     krolt::GETS5(list, address);
     address.SMLD->DTYPE = krolt::LISTMAIN;
     address.SMLD->LASTFRAGMENT = list;
     return list;
   }
-  for (A e : elements) krolt::LCONC(list, e);
-  return list;
+  return krolt::ListOf(elements);
 }
 
 A Numbers(int from, int to) {
@@ -56,9 +52,7 @@ A Numbers(int from, int to) {
 }
 
 A Tree(std::initializer_list<std::pair<std::string_view, A>> arcs) {
-  A tree = 0;
-  for (const auto& [selector, value] : arcs) krolt::ADDARC(tree, krolt::PutAtom(selector), value);
-  return tree;
+  return krolt::TreeOf(arcs);
 }
 
 // Gives a list or tree head a name.

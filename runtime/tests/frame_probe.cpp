@@ -8,9 +8,9 @@
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
-#include "runtime/program_frame.h"
 #include "runtime/lists_trees.h"
 #include "runtime/object_file.h"
+#include "runtime/program_frame.h"
 #include "runtime/sspace.h"
 #include "runtime/text_output.h"
 

@@ -17,8 +17,8 @@
 #include "runtime/errors.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
-#include "runtime/tests/made_objects.h"
 #include "runtime/tests/test_helpers.h"
+#include "runtime/tool_kit.h"
 
 namespace {
 
@@ -59,14 +59,12 @@ class ObjectFileTest : public ::testing::Test {
 };
 
 A Atom(std::string_view text, int type = IDATOM) {
-  return krolt_test::Atom(text, type);
+  return NewAtom(text, type);
 }
-using krolt_test::ListOf;
-using krolt_test::Number;
 
 A NumberList(int count, int first = 1) {
   A list = 0;
-  for (int i = 0; i < count; ++i) LCONC(list, Number(first + i));
+  for (int i = 0; i < count; ++i) LCONC(list, NewNumber(first + i));
   return list;
 }
 
@@ -103,12 +101,12 @@ std::string RawUnits(A s, std::uint32_t units) {
 
 TEST_F(ObjectFileTest, ASingleNumberFillsTwoRecords) {
   Open();
-  EXPECT_EQ(Saved(Number(-5)), Record(Units({1, 8, 0xFFFFFFFB})) + Record(AtomPart({})));
+  EXPECT_EQ(Saved(NewNumber(-5)), Record(Units({1, 8, 0xFFFFFFFB})) + Record(AtomPart({})));
 }
 
 TEST_F(ObjectFileTest, TheListOfAnAtomAndANumberIsLaidOutAsDocumented) {
   Open();
-  A list = ListOf({Atom("abcdef"), Number(7)});
+  A list = ListOf({Atom("abcdef"), NewNumber(7)});
   std::string objects = Units({3, 0x02000001, 2, 0, 0x00000AFF, 0x00000CFF, 0, 0, 0, 0x000000FF, 0,
                                0x00000006, 0x000000FE, 0x00000008, 7});
   EXPECT_EQ(Saved(list), Record(objects) + Record(AtomPart({"abcdef"})));
@@ -169,7 +167,7 @@ TEST_F(ObjectFileTest, AnObjectPartOfWholeRecordsRepeatsItsLastRecord) {
     GETS1(s, m);  // DTYPE 0
     LCONC(list, s);
   }
-  for (int i = 0; i < 4; ++i) LCONC(list, Number(i));
+  for (int i = 0; i < 4; ++i) LCONC(list, NewNumber(i));
   std::string file = Saved(list);
   ASSERT_EQ(file.size(), 3u * 512);
   EXPECT_EQ(file.substr(512, 512), file.substr(0, 512));
@@ -199,7 +197,7 @@ TEST_F(ObjectFileTest, SavingLeavesTheGraphAsItWas) {
 TEST_F(ObjectFileTest, ACyclicGraphSavesLoadsAndSavesIdentically) {
   Open();
   A tree = 0;
-  A list = ListOf({Atom("a cycle of objects"), Number(3)});
+  A list = ListOf({Atom("a cycle of objects"), NewNumber(3)});
   ADDARC(tree, PutAtom("items"), list);
   LCONC(list, tree);
   ADDARC(tree, PutAtom("self"), tree);
@@ -223,7 +221,7 @@ TEST_F(ObjectFileTest, ACyclicGraphSavesLoadsAndSavesIdentically) {
 
 TEST_F(ObjectFileTest, TheFinalSaveWritesTheSameFileAndLeavesTheObjectsMarked) {
   Open();
-  A list = ListOf({Atom("abcdef"), Number(7)});
+  A list = ListOf({Atom("abcdef"), NewNumber(7)});
   std::string normal = Saved(list);
   SAVFL2("FINAL.KOD", list);
   EXPECT_EQ(ReadFile("FINAL.KOD"), normal);
@@ -233,7 +231,7 @@ TEST_F(ObjectFileTest, TheFinalSaveWritesTheSameFileAndLeavesTheObjectsMarked) {
 
 TEST_F(ObjectFileTest, LoadNearThePageEndStartsOnTheNextPage) {
   Open();
-  A list = ListOf({Atom("abcdef"), Number(7)});
+  A list = ListOf({Atom("abcdef"), NewNumber(7)});
   Saved(list);
   g_sspace.allocation = MakeSAddress(3, 8200);
   A loaded = 0;
@@ -260,8 +258,8 @@ TEST_F(ObjectFileTest, CompacPacksTheRootsGraphFromPageZeroWithThreeFrames) {
   Open(3);
   A list = 0;
   for (int i = 0; i < 6150; ++i) {
-    LCONC(list, Number(i));
-    Number(-1);  // garbage between the live objects
+    LCONC(list, NewNumber(i));
+    NewNumber(-1);  // garbage between the live objects
   }
   A kept = list;
   A rez = 0;
@@ -288,10 +286,10 @@ TEST_F(ObjectFileTest, CompacKeepsAtomsAndAllowsFurtherAllocation) {
   Open();
   A tree = 0;
   ADDARC(tree, PutAtom("key"), Atom("a long value"));
-  Number(1);
+  NewNumber(1);
   A rez = 0;
   COMPAC(tree, rez);
-  A more = Number(5);
+  A more = NewNumber(5);
   EXPECT_EQ(more, MakeSAddress(0, 12));
   A expected = 0;
   ADDARC(expected, PutAtom("key"), Atom("a long value"));
@@ -301,7 +299,7 @@ TEST_F(ObjectFileTest, CompacKeepsAtomsAndAllowsFurtherAllocation) {
 // LOASAV: the statements with their run-time errors.
 TEST_F(ObjectFileTest, LoasavSavesAndLoadsThroughAnAtomName) {
   Open();
-  A list = ListOf({Atom("abcdef"), Number(7)});
+  A list = ListOf({Atom("abcdef"), NewNumber(7)});
   LOASAV(list, Atom("GRAPH.KD2"), 1);
   A loaded = 0;
   LOASAV(loaded, Atom("graph.kd2"), 0);
@@ -312,7 +310,7 @@ TEST_F(ObjectFileTest, LoasavSavesAndLoadsThroughAnAtomName) {
 TEST_F(ObjectFileTest, LoasavReportsItsErrorsAndGoesOn) {
   Open();
   A list = NumberList(2);
-  LOASAV(list, Number(1), 1);
+  LOASAV(list, NewNumber(1), 1);
   LOASAV(list, 0, 0);
   LOASAV(list, Atom("nodir/x.kd2"), 1);
   LOASAV(list, Atom(std::string(81, 'x')), 1);

@@ -20,6 +20,7 @@
 #include "runtime/errors.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
+#include "runtime/tool_kit.h"
 
 namespace krolt_test {
 
@@ -86,15 +87,11 @@ class ObjectMemoryTest : public ::testing::TestWithParam<Budget> {
   // Atoms and numbers, each on a page of its own.
   static A Atom(std::string_view text, int type = krolt::IDATOM) {
     Scatter();
-    A atom;
-    krolt::MKATOM(krolt::PutAtom(text), type, atom);
-    return atom;
+    return krolt::NewAtom(text, type);
   }
   static A Number(std::int32_t n) {
     Scatter();
-    A number;
-    krolt::MKNUMB(n, number);
-    return number;
+    return krolt::NewNumber(n);
   }
 
   // A list of the elements, each block on a page of its own.
@@ -159,16 +156,7 @@ class ObjectMemoryTest : public ::testing::TestWithParam<Budget> {
   }
 
   // The elements of a list, or the values of a tree's arcs, by a cursor walk.
-  static std::vector<A> Walk(A object) {
-    std::vector<A> elements;
-    krolt::PTR cursor{};
-    krolt::FIRST(object, cursor);
-    while (cursor.NEL != 0) {
-      elements.push_back(cursor.CEL);
-      krolt::NEXT(cursor);
-    }
-    return elements;
-  }
+  static std::vector<A> Walk(A object) { return krolt::ValuesOf(object); }
   // The values of the NUMBER elements of a list in walk order.
   static std::vector<std::int32_t> Numbers(A object) {
     std::vector<std::int32_t> values;

@@ -14,7 +14,7 @@
 #include "runtime/lists_trees.h"
 #include "runtime/program_frame.h"
 #include "runtime/sspace.h"
-#include "runtime/tests/made_objects.h"
+#include "runtime/tool_kit.h"
 
 namespace {
 
@@ -52,10 +52,8 @@ class TextOutputTest : public ::testing::Test {
 const A kOut = PutAtom("OUT");
 
 A Atom(std::string_view text, int type = ATOM) {
-  return krolt_test::Atom(text, type);
+  return NewAtom(text, type);
 }
-using krolt_test::ListOf;
-using krolt_test::Number;
 
 TEST_F(TextOutputTest, ItemsWithTheBlankFlagBreakLinesAtTheRecordLength) {
   OPN(kOut, Atom("OUT.TXT"));
@@ -120,10 +118,10 @@ TEST_F(TextOutputTest, FlatFormsOfObjects) {
   A rule;
   MKATOM(PutAtom("rule"), RULEDESC, rule);
   A tree = 0;
-  ADDARC(tree, PutAtom("a"), Number(1));
+  ADDARC(tree, PutAtom("a"), NewNumber(1));
   A special;
   MKATOM(PutAtom("x"), SPECDESC, special);
-  A list = ListOf({Atom("a", IDATOM), ListOf({Atom("b"), Number(-12)}), 0, Atom("it's", TATOM),
+  A list = ListOf({Atom("a", IDATOM), ListOf({Atom("b"), NewNumber(-12)}), 0, Atom("it's", TATOM),
                    Atom("name", VARDESC), Atom("kw", KEYWORD), tree, special, Atom("end")});
   OUTXT(kOut, list, false, true);
   OUTXT(kOut, list, true, false);
@@ -142,9 +140,9 @@ TEST_F(TextOutputTest, WidthsOfTheLineBreakRule) {
     std::string form;
   };
   A tree = 0;
-  ADDARC(tree, PutAtom("a"), Number(1));
+  ADDARC(tree, PutAtom("a"), NewNumber(1));
   std::string marker = " <!<!<*TREE*>!>!> ";
-  for (const Case& c : {Case{Number(-123), 3, "-123 "}, Case{Atom("it's", TATOM), 6, "'it''s' "},
+  for (const Case& c : {Case{NewNumber(-123), 3, "-123 "}, Case{Atom("it's", TATOM), 6, "'it''s' "},
                         Case{tree, 20, marker}, Case{Atom("name", VARDESC), 4, "$name "}}) {
     OPN(kOut, Atom("W.TXT,25"));
     std::string dots(25 - c.width, '.');
@@ -188,13 +186,13 @@ TEST_F(TextOutputTest, TheScreenSlotWritesToStandardOutput) {
 
 TEST_F(TextOutputTest, RunTimeErrorsGoToThePrintFile) {
   A other = PutAtom("OTHER");
-  OPN(kOut, Number(3));                   // 11
-  OPN(kOut, 0);                           // 11
-  OPN(kOut, Atom("KW", KEYWORD));         // 11
-  OPN(kOut, Atom(std::string(81, 'n')));  // 12
-  OUTATM(kOut, "x", false, false);        // 14
-  OUTXT(kOut, Number(1), false, false);   // 14
-  OPN(kOut, Atom("nodir/OUT.TXT"));       // 19
+  OPN(kOut, NewNumber(3));                  // 11
+  OPN(kOut, 0);                             // 11
+  OPN(kOut, Atom("KW", KEYWORD));           // 11
+  OPN(kOut, Atom(std::string(81, 'n')));    // 12
+  OUTATM(kOut, "x", false, false);          // 14
+  OUTXT(kOut, NewNumber(1), false, false);  // 14
+  OPN(kOut, Atom("nodir/OUT.TXT"));         // 19
   OPN(kOut, Atom("OUT.TXT"));
   OPN(kOut, Atom("AGAIN.TXT"));  // 16
   for (const char* name : {"B", "C", "D", "E"}) OPN(PutAtom(name), Atom(name));

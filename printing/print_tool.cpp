@@ -5,6 +5,8 @@
 // graph on the screen or as a box graph in the print file.
 //
 //   krl_pnt print message layout file [step ...]
+#include "printing/print_tool.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,9 @@
 #include "runtime/operators.h"
 #include "runtime/program_frame.h"
 #include "runtime/text_output.h"
+#include "runtime/tool_kit.h"
 
+namespace printing {
 namespace {
 
 using krolt::A;
@@ -49,31 +53,25 @@ struct Constants {
   A atom_label;
 };
 
-A MakeAtom(std::string_view text) {
-  A atom = 0;
-  krolt::MKATOM(krolt::PutAtom(text), krolt::ATOM, atom);
-  return atom;
-}
-
 Constants MakeConstants() {
-  return {MakeAtom(" "),
-          MakeAtom("Press ENTER"),
-          MakeAtom("\""),
-          MakeAtom("No such file=\""),
-          MakeAtom("\" Press ENTER"),
-          MakeAtom("["),
-          MakeAtom("]"),
-          MakeAtom("."),
-          MakeAtom(" NULL "),
-          MakeAtom(" tree "),
-          MakeAtom(" list "),
-          MakeAtom("F-ATOM="),
-          MakeAtom("NUMBER-ATOM="),
-          MakeAtom("RULE-DESK="),
-          MakeAtom("VAR-DESK="),
-          MakeAtom("KEYW-DESK="),
-          MakeAtom("ID-ATOM="),
-          MakeAtom("ATOM=")};
+  return {krolt::NewAtom(" "),
+          krolt::NewAtom("Press ENTER"),
+          krolt::NewAtom("\""),
+          krolt::NewAtom("No such file=\""),
+          krolt::NewAtom("\" Press ENTER"),
+          krolt::NewAtom("["),
+          krolt::NewAtom("]"),
+          krolt::NewAtom("."),
+          krolt::NewAtom(" NULL "),
+          krolt::NewAtom(" tree "),
+          krolt::NewAtom(" list "),
+          krolt::NewAtom("F-ATOM="),
+          krolt::NewAtom("NUMBER-ATOM="),
+          krolt::NewAtom("RULE-DESK="),
+          krolt::NewAtom("VAR-DESK="),
+          krolt::NewAtom("KEYW-DESK="),
+          krolt::NewAtom("ID-ATOM="),
+          krolt::NewAtom("ATOM=")};
 }
 
 // The message file TT and the items written to it, each followed by a blank.
@@ -89,9 +87,7 @@ void SayObject(A x, bool new_line = false) {
   krolt::OUTXT(MessageFile(), x, new_line, true);
 }
 void SayNumber(int32_t n) {
-  A number = 0;
-  krolt::MKNUMB(n, number);
-  SayObject(number);
+  SayObject(krolt::NewNumber(n));
 }
 void LineEnd() {
   SayObject(0, true);
@@ -100,30 +96,6 @@ void LineEnd() {
 // The object is an atom holding that text (the test of an atom constant in a pattern).
 bool IsAtom(A x, std::string_view text) {
   return krolt::EQATOM(x, krolt::PutAtom(text));
-}
-
-A List(std::initializer_list<A> elements) {
-  A list = 0;
-  for (A e : elements) krolt::LCONC(list, e);
-  return list;
-}
-
-// list[index] with a constant index, and with the index given by a NUMBER object.
-A Element(A list, int32_t index) {
-  A element = 0;
-  krolt::INDXOP(index, false, 0, list, element);
-  return element;
-}
-A ElementAt(A list, A index) {
-  A element = 0;
-  krolt::INDXOP(0, true, index, list, element);
-  return element;
-}
-
-A Select(A tree, A selector) {
-  A value = 0;
-  krolt::SELOP(0, true, selector, tree, value);
-  return value;
 }
 
 // A built-in rule applied to x.
@@ -181,22 +153,22 @@ A Label(A x, const Constants& c) {
     case krolt::LISTMAIN:
       return c.list_label;
     case krolt::FATOM:
-      return List({c.real_label, x});
+      return krolt::ListOf({c.real_label, x});
     case krolt::NUMBER:
-      return List({c.number_label, x});
+      return krolt::ListOf({c.number_label, x});
     case krolt::RULEDESC:
-      return List({c.rule_label, x});
+      return krolt::ListOf({c.rule_label, x});
     case krolt::VARDESC:
     case krolt::IDVARDESC:
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
-      return List({c.variable_label, x});
+      return krolt::ListOf({c.variable_label, x});
     case krolt::KEYWORD:
-      return List({c.keyword_label, x});
+      return krolt::ListOf({c.keyword_label, x});
     case krolt::IDATOM:
-      return List({c.identifier_label, x});
+      return krolt::ListOf({c.identifier_label, x});
     default:
-      return List({c.atom_label, x});
+      return krolt::ListOf({c.atom_label, x});
   }
 }
 
@@ -262,19 +234,19 @@ void Gap() {
 // The walk. False when the parameters do not name a layout and a file.
 bool Walk(A params, const Constants& c) {
   if (krolt::TypeOf(params) != krolt::LISTMAIN || Length(params) < 3) return false;
-  A message = Element(params, 1);
-  A layout = Element(params, 2);
-  A file = Element(params, 3);
+  A message = krolt::ElementOf(params, 1);
+  A layout = krolt::ElementOf(params, 2);
+  A file = krolt::ElementOf(params, 3);
   if (!IsAtom(layout, "p") && !IsAtom(layout, "g") && !IsAtom(layout, "v")) return false;
 
   A obj = 0;
   krolt::LOASAV(obj, file, 0);
-  A path = List({c.quote, file, c.quote});
+  A path = krolt::ListOf({c.quote, file, c.quote});
   if (obj == 0) {
     SayObject(path, true);
     Say("  no such file !!! ");
     krolt::PTR cursor;
-    krolt::FIRST(List({c.no_such_file, file, c.quote_press_enter}), cursor);
+    krolt::FIRST(krolt::ListOf({c.no_such_file, file, c.quote_press_enter}), cursor);
     A prompt = 0;
     krolt::IMPLOD(cursor, prompt);
     ReadLine(prompt);
@@ -311,7 +283,7 @@ bool Walk(A params, const Constants& c) {
         Gap();
         outside = true;
       }
-      obj = ElementAt(obj, x);
+      obj = krolt::ElementAt(obj, x);
       if (outside) obj = 0;
     } else if (type == krolt::IDATOM) {
       krolt::LCONC(path, c.dot);
@@ -320,11 +292,11 @@ bool Walk(A params, const Constants& c) {
       if (krolt::TypeOf(obj) != krolt::TREEMAIN) {
         Say("object is not tree !", true);
         Gap();
-      } else if (Select(obj, x) == 0) {
+      } else if (krolt::Selected(obj, x) == 0) {
         Say("object has no such selector !", true);
         Gap();
       }
-      obj = Select(obj, x);
+      obj = krolt::Selected(obj, x);
     } else {
       Say(" wrong element in parameters =", true);
       SayObject(x);
@@ -352,7 +324,7 @@ bool Walk(A params, const Constants& c) {
 void MainRule() {
   Constants c = MakeConstants();
   A params = Builtin(krolt::kRuleParm, 0).SA;
-  A message = Element(params, 1);
+  A message = krolt::ElementOf(params, 1);
   bool to_screen = IsAtom(message, "s");
   krolt::OPN(MessageFile(), to_screen ? c.blank : message);
   Say("parameters", true);
@@ -369,8 +341,10 @@ void MainRule() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunPrintTool(int argc, char** argv) {
   krolt::KroltProgram program;
   program.main_rule = MainRule;
   return krolt::RunKroltProgram(argc, argv, program);
 }
+
+}  // namespace printing
