@@ -8,6 +8,7 @@
 #include "lint/lint_trees.h"
 #include "lint/parser.h"
 #include "lint/report.h"
+#include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "printing/print_object.h"
