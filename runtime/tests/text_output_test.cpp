@@ -79,7 +79,7 @@ TEST_F(TextOutputTest, TheSlotCountsTheBytesOfItsCurrentLine) {
   OPN(kOut, Atom("OUT.TXT,10"));
   auto line_bytes = [] { return TextSlots()[0].line_bytes; };
   EXPECT_EQ(line_bytes(), 0);
-  OUTXT(kOut, Number(-12), false, false);
+  OUTXT(kOut, NewNumber(-12), false, false);
   OUTXT(kOut, Atom("it's", TATOM), false, false);
   EXPECT_EQ(line_bytes(), 10);
   OUTATM(kOut, "abcdefgh", false, true);  // past the record length: a new line first
