@@ -49,17 +49,6 @@ A Load(const std::string& name) {
   return object;
 }
 
-// The screen cursor to column `column` of its row, the text written there, the rest of the
-// row cleared.
-void ShowAt(int column, const std::string& text) {
-  A row = A_NULL;
-  A none = A_NULL;
-  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
-  USE_GOTOXY(trees::NewNumber(column), row, A_NULL, none);
-  USE_WRITE(TXTATM(text), A_NULL, A_NULL, none);
-  USE_CLREOL(A_NULL, A_NULL, A_NULL, none);
-}
-
 // The tables of the program-tables tree and the file being written.
 void TakeTables(A tables, std::int32_t module_index, std::int32_t further_files) {
   g_tables.TAB = trees::Select(tables, trees::kTAB);
@@ -112,7 +101,7 @@ void CodeProgram() {
     EraseUnwritten(0, files);
     return;
   }
-  ShowAt(1, "KROLT v.2.45 " + first);
+  ShowProgress(1, "KROLT v.2.45 " + first);
   TakeTables(tables, 0, static_cast<std::int32_t>(modules.size()) - 1);
   WriteRuleTableUnit();
   WriteConstantUnit();
@@ -141,8 +130,8 @@ void CodeProgram() {
       EraseUnwritten(k - 1, files);
       return;
     }
-    ShowAt(1, "Coding " + name + " (" + std::to_string(k) + " of " + std::to_string(files) +
-                  " files)");
+    ShowProgress(1, "Coding " + name + " (" + std::to_string(k) + " of " + std::to_string(files) +
+                        " files)");
     TakeTables(tables, k - 1, files - 1);
     WriteModule(rule_trees, 0);
   }

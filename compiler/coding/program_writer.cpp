@@ -12,6 +12,7 @@
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
+#include "runtime/program_frame.h"
 #include "runtime/text_output.h"
 
 namespace krolt::coding {
@@ -257,16 +258,6 @@ bool WriteBranch(A branch, A fail_label) {
   return true;
 }
 
-// Writes "#" and the rule's name at column 55 of the screen row, the rest cleared.
-void ShowRule(A rule_name) {
-  A row = A_NULL;
-  A none = A_NULL;
-  USE_WHEREY(A_NULL, A_NULL, A_NULL, row);
-  USE_GOTOXY(trees::NewNumber(55), row, A_NULL, none);
-  USE_WRITE(MakeTextAtom("#" + trees::TextOf(rule_name)), A_NULL, A_NULL, none);
-  USE_CLREOL(A_NULL, A_NULL, A_NULL, none);
-}
-
 void WriteTrace(std::int32_t n, int point) {
   std::string tail = "," + std::to_string(point) + ");";
   if (g_tables.option_s) {
@@ -295,7 +286,7 @@ bool WriteRule(A rule) {
   A name = MakeTextAtom(AtomText(trees::KindOf(rule)));
   Keep rule_name(g_state.rule_name, name);
   Keep rule_tree(g_state.rule_tree, rule);
-  ShowRule(name);
+  ShowProgress(55, "#" + trees::TextOf(name));
   std::int32_t n = RuleNumberOf(name);
   bool underscore = DeclaresUnderscore(name, rule);
   std::vector<A> branches = trees::ElementsOf(trees::Select(rule, trees::kBODY));
@@ -364,6 +355,13 @@ bool WriteRule(A rule) {
 }
 
 }  // namespace
+
+void ShowProgress(int column, const std::string& text) {
+  A none = A_NULL;
+  GoToColumn(column);
+  USE_WRITE(TXTATM(text), A_NULL, A_NULL, none);
+  USE_CLREOL(A_NULL, A_NULL, A_NULL, none);
+}
 
 bool WriteMainProgram(A main_rule) {
   A max_wrk = trees::Select(main_rule, trees::kMAXWRK);

@@ -5,9 +5,15 @@
 // the unit form or the include-file form of option S.
 #pragma once
 
+#include <string>
+
 #include "runtime/object.h"
 
 namespace krolt::coding {
+
+// The progress row: text written at the column of the screen cursor's row, the rest of the
+// row cleared.
+void ShowProgress(int column, const std::string& text);
 
 // tolp.pas from the main rule tree; false (nothing written) when MAXWRK, MAXPL or MAXLABEL
 // is missing.

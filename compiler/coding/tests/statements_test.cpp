@@ -76,6 +76,10 @@ const WriterCase kStatements[] = {
      "\n(* operator ne realizowan!!!! *) ; "},
     {"UserProcedure", "CALL{NAME:CALL_PAS PL:2 mesto:wrk1 FLAG:1 ARGS:[" NUM3 " " X_ "]}",
      "\n(* CALL_PAS *) \nUSE_3(LOC1.SA,NULL,NULL,wrk1.SA);; "},
+    {"PascalTextWithOneText",
+     "CALL{NAME:CALL_PAS PL:2 mesto:wrk1 FLAG:1 ARGS:[CONSTANT{VAL:99 mesto:99 tip:~islo} "
+     "CONSTANT{VAL:'WRITELN(1);' mesto:'cnst[4]'}]}",
+     "\n(* CALL_PAS *) \n(* USER:*) WRITELN(1); ; "},
     {"UserProcedureWithoutANumberIsRefused",
      "CALL{NAME:CALL_PAS PL:2 mesto:wrk1 FLAG:1 ARGS:[" X_ "]}",
      "\n(* operator ne realizowan!!!! *) ; "},
