@@ -2,7 +2,7 @@
 // and krl_cod in a scratch folder, every Pascal file krl_cod writes compared byte for byte
 // with a reviewed golden (pattern_programs/goldens/<case>.txt); the unit form then compiled
 // with fpc and run, and what the program prints compared too. KROLT_UPDATE_GOLDENS=1
-// writes the goldens instead.
+// writes the goldens instead. And the Pascal of the pattern writer cases compiles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/coding/tests/pattern_cases.h"
 #include "platform/testing/test_support.h"
 #include "runtime/pascal/tests/compiled_program_runs.h"
 
@@ -107,5 +108,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgramCase{"WithAnInclude", "main", {"main.krl", "words.krl"}, ""},
                       ProgramCase{"FixedFaults", "faults", {"faults.krl"}, ""}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// The Pascal of every pattern writer case, each in a procedure of its own with the places,
+// cursors and labels it names, compiles with fpc into a program on the run-time units.
+TEST(PatternFragments, CompileWithTheRunTimeUnits) {
+  std::string why_not = compiled_programs::WhyProgramsCannotBeCompiled();
+  if (!why_not.empty()) GTEST_SKIP() << why_not;
+  std::string program =
+      "PROGRAM MAIN;\nUSES DEFINE,DEFPAGE,USEPASU,NEF,C1,C2,C3,C4;\n"
+      "VAR ACNST:ARRAY[1..10] OF A;GLOB2_1:V;\n"
+      "MR:ARRAY[2..5] OF PROCEDURE(VAR REZ:A;VAR SUCCESS:BOOLEAN;VAR PL:PTR);\n"
+      "PROCEDURE R5(VAR REZ:A;VAR SUCCESS:BOOLEAN;VAR PL:PTR);BEGIN END;\n";
+  int n = 0;
+  for (const coding_test::PatternTable& table : coding_test::kPatternTables) {
+    for (int i = 0; i < table.count; ++i) {
+      program += "PROCEDURE P" + std::to_string(++n) + ";(* " + table.cases[i].name + " *)\n";
+      program += "LABEL 98,99";
+      for (int label = 101; label <= 130; ++label) program += "," + std::to_string(label);
+      program +=
+          ";\nVAR REZ1:A;SUCCESS1:BOOLEAN;K:INTEGER;X:MPD;LOC0,LOC1,LOC2,LOC3,LOC4,LOC5,LOC6,"
+          "WRK1,WRK2:V;PL1,PL2,PL3,PL4,PL5:PTR;FLAG1:BOOLEAN;\nBEGIN";
+      program += table.cases[i].expected;
+      program += "GOTO 99;101:;98:;99:\nEND;\n";
+    }
+  }
+  program += "BEGIN END.\n";
+  ScratchDir dir;
+  WriteFile(dir / "tolp.pas", program);
+  std::string messages;
+  EXPECT_TRUE(compiled_programs::CompileTolp(dir.path(), messages)) << messages;
+}
 
 }  // namespace
