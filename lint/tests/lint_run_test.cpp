@@ -180,6 +180,40 @@ TEST_F(LintNameTest, ALongNameIsUsedWholeAndOneThatCannotBeFittedIsRefused) {
   EXPECT_FALSE(fs::exists(dir_ / (too_long + ".lnt")));
 }
 
+// A program of many pages linted with room for four page frames writes the same report and
+// table prints as with the whole heap: the lint keeps no address across the paging.
+TEST_F(LintNameTest, PagingChangesNothingTheLintWrites) {
+  std::string part;
+  constexpr int kRules = 300;
+  for (int i = 0; i < kRules; ++i) {
+    std::string n = std::to_string(i);
+    part += "#R" + n + "\n  (. $A (* $E *) .) / $X := #R" + std::to_string((i + 1) % kRules) +
+            "($A); $T := <. a: $X, b: " + n + " .>;\n" +
+            "    FORALL $K IN $T DO $L !.:= $K OD; RETURN $L !! $X / ;;\n" +
+            "  $O / $N := #LEN($O) + $X; RETURN $N /\n##\n";
+    if (i % 150 == 149) {
+      WriteFile(dir_ / ("part" + std::to_string(i / 150) + ".krl"), part);
+      part.clear();
+    }
+  }
+  WriteFile(dir_ / "m.krl",
+            "#MAIN\n  $R := #R0((. 1 2 .))\n##\n%INCLUDE part0.krl\n"
+            "%INCLUDE part1.krl\n");
+  RunResult whole = Lint({"whole.txt", "m"});
+  std::string report = ReadFile(dir_ / "m.lnt");
+  testing_support::RunOptions options;
+  options.cwd = dir_.path();
+  options.env["KROLT_HEAP"] = "150000";
+  RunResult paged = testing_support::RunProgram(testing_support::ProgramPath("krl_lint"),
+                                                {"paged.txt", "m"}, options);
+  EXPECT_EQ(paged.exit_code, 0);
+  EXPECT_NE(paged.out.find("S-Space:"), std::string::npos);  // it did page
+  EXPECT_EQ(paged.out.substr(0, paged.out.find("S-Space:")), whole.out);
+  EXPECT_EQ(ReadFile(dir_ / "m.lnt"), report);
+  EXPECT_EQ(ReadFile(dir_ / "paged.txt"), ReadFile(dir_ / "whole.txt"));
+  EXPECT_NE(whole.out.find("\n600 warnings discovered \n"), std::string::npos);
+}
+
 // Expressions nested past the platform's depth guard end in the stack-overflow report.
 TEST_F(LintNameTest, NestingPastTheDepthGuardEndsInTheStackOverflowReport) {
   std::string nested = std::string(1000, '(') + "1" + std::string(1000, ')');
