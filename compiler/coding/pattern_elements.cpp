@@ -8,6 +8,7 @@
 #include "compiler/coding/nodes.h"
 #include "compiler/coding/patterns.h"
 #include "compiler/coding/writer_state.h"
+#include "platform/halt.h"
 #include "runtime/lists_trees.h"
 
 namespace krolt::coding {
@@ -248,11 +249,20 @@ bool IsTreeKind(A node, trees::Word kind) {
 }
 
 bool WritePatternElement(A node) {
+  // Patterns nest only through this writer: a tree nested past the guard ends in the
+  // stack-overflow report instead of overrunning the stack.
+  static int depth = 0;
+  platform::CheckRecursionDepth(++depth);
   LineEnd();
+  bool written = false;
   for (ElementWriter writer : kElementWriters) {
-    if (writer(node)) return true;
+    if (writer(node)) {
+      written = true;
+      break;
+    }
   }
-  return false;
+  --depth;
+  return written;
 }
 
 A FirstElement(A list) {

@@ -365,6 +365,33 @@ inline constexpr PatternCase kListCases[] = {
      "BEGIN SUCCESS1:=FALSE;REZ1:=NULL;GOTO 101 END; \n"
      "SUCCESS1:=TRUE;REZ1:=PL1.CEL;\n"
      " IF PL1.PTRTYPE<>PTRTREE THEN NEXT(PL1);\n"},
+    {"ReturnFromInside", "LIST{WORK_PL:2 BODY:[VAR{NAME:X} RETURN[VAR{NAME:X}]]}",
+     "\n"
+     "\n"
+     "(* shablon LISTMAIN *) REZ1:=PL1.CEL;\n"
+     "SUCCESS1:=FALSE;IF PL1.NEL =0 THEN GOTO 101; \n"
+     " IF REZ1<>NULL THEN BEGIN POINTR(REZ1,X.SA); \n"
+     "       IF X.SMLD^.DTYPE<> LISTMAIN THEN  \n"
+     "        BEGIN REZ1:=NULL;GOTO 101 END; \n"
+     "WITH PL2 DO BEGIN \n"
+     "  PTRTYPE:=PTRLIST;NEL:=1;CEL:=X.SMLD^.ELT[1]; CURFRAGMENT:=REZ1 END; \n"
+     "END ELSE  \n"
+     "WITH PL2 DO BEGIN PTRTYPE:=PTRLIST;NEL:=0;CEL :=NULL;END; \n"
+     "\n"
+     "(* shablon peremennoj *) \n"
+     "SUCCESS1:=(PL2.NEL<>0);REZ1:=PL2.CEL;\n"
+     "IF (PL2.PTRTYPE<>PTRTREE) AND SUCCESS1 THEN NEXT(PL2);\n"
+     "LOC1 .SA:=REZ1; \n"
+     "IF NOT SUCCESS1 THEN GOTO 101 ; \n"
+     "\n"
+     "(* RETURN-op. *) \n"
+     "REZ1 := LOC1 .SA \n"
+     ";IF PL1.PTRTYPE<>PTRTREE THEN NEXT(PL1) (*wyhod iz der.ili sp.*) ;GOTO 98 ; \n"
+     "\n"
+     "IF PL2.NEL <>0 THEN\n"
+     "BEGIN SUCCESS1:=FALSE;REZ1:=NULL;GOTO 101 END; \n"
+     "SUCCESS1:=TRUE;REZ1:=PL1.CEL;\n"
+     " IF PL1.PTRTYPE<>PTRTREE THEN NEXT(PL1);\n"},
 };
 
 inline constexpr PatternCase kTreeCases[] = {

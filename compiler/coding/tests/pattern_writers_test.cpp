@@ -95,5 +95,15 @@ TEST_F(PatternWriters, RefusesWhatIsNoPatternElement) {
   }
 }
 
+// A pattern nested past the recursion guard ends in the stack-overflow halt, not in a crash.
+TEST_F(PatternWriters, NestingPastTheGuardHalts) {
+  std::string text;
+  for (int i = 0; i < 4001; ++i) text += "LIST{WORK_PL:2 BODY:[";
+  text += "NULL[T]";
+  for (int i = 0; i < 4001; ++i) text += "]}";
+  krolt::A node = Tree(text);
+  EXPECT_EXIT(Written([&] { WritePatternElement(node); }), ::testing::ExitedWithCode(202), "");
+}
+
 }  // namespace
 }  // namespace coding_test
