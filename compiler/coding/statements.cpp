@@ -8,6 +8,7 @@
 #include "compiler/coding/writer_state.h"
 #include "runtime/aspace.h"
 #include "runtime/lists_trees.h"
+#include "runtime/tool_kit.h"
 
 namespace krolt::coding {
 
@@ -227,8 +228,7 @@ bool WriteOutput(A node) {
       ++written;
       std::string text =
           IsNumber(item) ? std::to_string(trees::NumberOf(item)) : trees::TextOf(item);
-      A quoted = A_NULL;
-      MKATOM(PutAtom(text), TATOM, quoted);
+      A quoted = NewAtom(text, TATOM);
       Lit("OUTATM(ACNST[", kLineBlank);
       Obj(k, kBlank);
       Lit("],", kBlank);

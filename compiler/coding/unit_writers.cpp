@@ -11,6 +11,7 @@
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
 #include "runtime/text_output.h"
+#include "runtime/tool_kit.h"
 
 namespace krolt::coding {
 
@@ -35,8 +36,7 @@ std::vector<std::string> WriteChunks(char letter, A list) {
       Lit("; BEGIN ");
     }
     std::string text = trees::TextOf(entries[i]);
-    A quoted = A_NULL;
-    MKATOM(PutAtom(text), TATOM, quoted);
+    A quoted = NewAtom(text, TATOM);
     std::int32_t length = static_cast<std::int32_t>(text.size());
     Lit("R.P", kNewLine);
     Num(length);
