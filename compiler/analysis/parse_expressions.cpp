@@ -385,10 +385,19 @@ bool ParseBuiltinCall(Parser& p, bool in_expression, A& node) {
   bool numbered = BuiltinNumber(p, p.tokens[p.pos].text, number);
   if (!numbered && p.tokens[p.pos].text != WordValue(kEXPLODE)) return false;
   p.pos += 2;
+  // The rule applies to its one argument; a call without one applies it to NULL, and several
+  // arguments reach it as the list of them, as IMPLODE takes its arguments.
   A argument = A_NULL;
-  if (!ParseExpression(p, argument)) return false;
-  SecondWorkPlace(p, argument);
+  A arguments = A_NULL;
+  int count = 0;
+  for (A next = A_NULL; ParseExpression(p, next); ++count) {
+    SecondWorkPlace(p, next);
+    if (count == 0) argument = next;
+    LCONC(arguments, next);
+  }
   if (!Take(p, kwParenClose)) return false;
+  if (count == 0) argument = Node(kNULL, {{kmesto, KindObject(kNULL)}});
+  if (count > 1) argument = Node(kCONLIST, {{kBODY, arguments}, {kmesto, NewWorkPlace(p)}});
   bool counted = number == kRuleLen || (in_expression && number == kRuleOrd);
   A tip = counted ? KindObject(kislo) : A_NULL;
   A flag = DrawFlag(p.state);

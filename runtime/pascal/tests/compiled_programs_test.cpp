@@ -85,6 +85,14 @@ const ProgramCase kCases[] = {
        "long-item n long-item o long-item p long-item q long-item r long-item s \n"
        "long-item t long-item u long-item v long-item w long-item x long-item y \n"
        "long-item z long-item \n"}}},
+    {"bltargs",
+     {"out.lst", "one", "2"},
+     0,
+     "",
+     {{"out.txt",
+       "\none 2 2 \n"
+       "0 end \n"
+       "2 1 a1b \n"}}},
     {"callpas",
      {"out.lst/M77"},
      0,
