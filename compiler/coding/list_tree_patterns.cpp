@@ -135,6 +135,9 @@ void WriteSelectorLoop(int o, A k, A loop) {
 
 }  // namespace
 
+// The elements match against PL<K>, opened inline on the list; the list must be used up. An
+// empty list pattern (no BODY) is the same without elements: it matches NULL, while a list
+// object without elements reads as one NULL element and so fails the end test.
 bool WriteListPattern(A node) {
   A k = Select(node, trees::kWORK_PL);
   if (!IsTreeKind(node, trees::kLIST) || !IsNumber(k)) return false;
@@ -165,6 +168,8 @@ bool WriteListPattern(A node) {
   return true;
 }
 
+// Each branch puts its arc's value into the tree cursor PL<K>, which every element of the
+// branch sees; BREAK in the pattern leaves to its LABEL, where the success test follows.
 bool WriteTreePattern(A node) {
   A k = Select(node, trees::kWORK_PL);
   if (!IsTreeKind(node, trees::kTREE) || !IsNumber(k)) return false;

@@ -28,7 +28,7 @@ inline A FailureLabel() {
   return g_state.failure_label;
 }
 
-// True when the node is a list named by the word (a tree when tree is set).
+// True when the node is a list (IsListKind) or a tree (IsTreeKind) named by the word.
 bool IsListKind(A node, trees::Word kind);
 bool IsTreeKind(A node, trees::Word kind);
 
