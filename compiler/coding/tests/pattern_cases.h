@@ -4,6 +4,8 @@
 // (tests/pattern_programs_test.cpp).
 #pragma once
 
+#include <ostream>
+
 namespace coding_test {
 
 struct PatternCase {
@@ -13,6 +15,11 @@ struct PatternCase {
   bool option_s = false;
   bool option_n = false;
 };
+
+// A case shows as its name (in the test list and in failures).
+inline void PrintTo(const PatternCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 inline constexpr PatternCase kElementCases[] = {
     {"Atom", "ATM{VAL:abc mesto:7}",
