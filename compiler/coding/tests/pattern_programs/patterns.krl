@@ -32,7 +32,10 @@
   PRINT #KEYWORDS((. 9 c .));
   PRINT #REPEATED((. B .));
   PRINT #GROUP((. A z .));
-  PRINT #GROUP((. q .))
+  PRINT #GROUP((. q .));
+  PRINT #MERGE((. <. a: 1 .> <. b: 2 .> .));
+  PRINT #UNTIL((. a b stop c .));
+  PRINT #SECOND((. a b .))
 ##
 
 -- An atom, a number, NULL, and variables of any kind, identifiers and numbers.
@@ -123,4 +126,17 @@
 
 #GROUP
   (. ( ( A $Y ) ! $Z ) .) / RETURN (. $Y $Z .) /
+##
+
+-- A tree pattern assignment, BREAK in a repetition, the anonymous variable.
+#MERGE
+  (. (* $T ++:= #TREE *) .) / RETURN $T /
+##
+
+#UNTIL
+  (. (* $E / IF $E = stop -> BREAK FI; $R := $R !. $E / *) $REST .) / RETURN (. $R $REST .) /
+##
+
+#SECOND
+  (. $ $X .) / RETURN $X /
 ##
