@@ -178,6 +178,17 @@ std::vector<FileInfo> DirectoryEntries(std::string_view directory) {
   return entries;
 }
 
+bool CanCreateFile(std::string_view name) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return false;
+  if (resolved.null_device) return true;
+  int fd = open(resolved.path.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) return false;
+  close(fd);
+  unlink(resolved.path.c_str());
+  return true;
+}
+
 int EraseFile(std::string_view name) {
   ResolvedName resolved = ResolveName(name);
   if (resolved.dos_error != 0) return resolved.dos_error;
@@ -237,6 +248,29 @@ int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_siz
   file.fd = fd;
   file.record_size = record_size;
   file.path = resolved.path;
+  return 0;
+}
+
+int RecordCreateTemporary(RecordFile& file, std::string_view name, std::size_t record_size) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  std::size_t slash = resolved.path.rfind('/');
+  std::string directory = slash == std::string::npos ? "." : resolved.path.substr(0, slash + 1);
+  int fd = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  // A file system without unnamed files: a name of this process, made exclusively and
+  // removed at once.
+  for (int attempt = 0;
+       fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EEXIST) && attempt < 100;
+       ++attempt) {
+    std::string path =
+        resolved.path + "." + std::to_string(getpid()) + "." + std::to_string(attempt);
+    fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd >= 0) unlink(path.c_str());
+  }
+  if (fd < 0) return OpenErrorCode(resolved, errno);
+  file.fd = fd;
+  file.record_size = record_size;
+  file.path.clear();
   return 0;
 }
 

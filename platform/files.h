@@ -56,6 +56,10 @@ std::vector<FileInfo> DirectoryEntries(std::string_view directory);
 // Erases a file; 0 or the DOS error code.
 int EraseFile(std::string_view name);
 
+// True when a file of that name can be created: it is created exclusively (never over a file
+// another program made meanwhile, never through a symbolic link) and erased at once.
+bool CanCreateFile(std::string_view name);
+
 // Renames a file; 0 or the DOS error code.
 int RenameFile(std::string_view from, std::string_view to);
 
@@ -83,6 +87,12 @@ struct RecordFile {
 // Creates (or truncates) a record file for reading and writing. A symbolic link in the
 // last component is not followed (the open fails). 0 or the DOS error code.
 int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size);
+
+// Creates a scratch record file that belongs to this run alone, in the directory of name: it
+// has no name on disk (made unnamed, or unlinked the moment it is made), so no other program
+// can open, truncate or erase it, and nothing is left when the run ends, however it ends.
+// 0 or the DOS error code.
+int RecordCreateTemporary(RecordFile& file, std::string_view name, std::size_t record_size);
 
 // Opens an existing record file for reading. 0 or the DOS error code.
 int RecordOpen(RecordFile& file, std::string_view name, std::size_t record_size);

@@ -47,7 +47,7 @@ std::uint8_t* SlotOfPage(std::uint32_t page) {
   }
   ASpace& a = g_aspace;
   if (!a.file_exists) {
-    if (platform::RecordCreate(a.file, kAFileName, kAPageBytes) != 0) {
+    if (platform::RecordCreateTemporary(a.file, kAFileName, kAPageBytes) != 0) {
       FATAL("1001 - Current disk rewrite error");
     }
     a.file_exists = true;
@@ -104,10 +104,7 @@ void AINIT() {
 
 void ACLOSE() {
   ASpace& a = g_aspace;
-  if (a.file_exists) {
-    platform::RecordClose(a.file);
-    unlink(a.file.path.c_str());
-  }
+  platform::RecordClose(a.file);
   platform::HeapFree(a.buffer, kABufferBytes);
   a = ASpace{};
 }

@@ -1,7 +1,8 @@
 // Atom space: interns the texts of long atoms (5 to 255 characters, and the short texts
 // that begin with code 254) so that every text has exactly one A-value. 256 pages of 1024
 // bytes: pages 0 to 15 stay in memory, pages 16 to 255 pass through a cache of 16 slots
-// backed by the temporary file $$$A_TMP.TMP in the current directory.
+// backed by the temporary file $$$A_TMP.TMP in the current directory, private to the run and
+// without a name on disk.
 //
 // Page (and slot) layout: byte 0 the page number, byte 1 the changed flag, bytes 2-3 the
 // fill (position of the last used byte), then up to 1020 bytes of entries, each a length

@@ -15,11 +15,7 @@ bool FEXIST(std::string_view name) {
 
 bool FWRTOK(std::string_view name) {
   if (FEXIST(name) || platform::SameIgnoringCase(name, "NUL")) return true;
-  platform::TextOutput file;
-  if (platform::TextCreate(file, name) != 0) return false;
-  platform::TextClose(file);
-  platform::EraseFile(name);
-  return true;
+  return platform::CanCreateFile(name);
 }
 
 }  // namespace krolt

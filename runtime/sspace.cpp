@@ -40,7 +40,7 @@ void WritePage(const SFrame* frame) {
     return;
   }
   if (!s.s_file_exists) {
-    if (platform::RecordCreate(s.s_file, kSFileName, kPageBytes) != 0) {
+    if (platform::RecordCreateTemporary(s.s_file, kSFileName, kPageBytes) != 0) {
       FATAL("1001 - Current disk rewrite error");
     }
     s.s_file_exists = true;
@@ -134,12 +134,6 @@ void MakeCurrent(SFrame* frame) {
 }
 #endif
 
-void EraseTemporary(platform::RecordFile& file) {
-  platform::RecordClose(file);
-  unlink(file.path.c_str());
-  file = platform::RecordFile{};
-}
-
 }  // namespace
 
 SFrame* SPageIn(std::uint32_t page) {
@@ -222,15 +216,15 @@ void SINIT(char letter) {
   s.disk_pages = static_cast<std::uint32_t>(std::min<std::uint64_t>(pages, kSPages));
   if (s.disk_pages == 0) return;
   std::string name = std::string(1, drive) + ":\\" + kDFileName;
-  if (platform::RecordCreate(s.d_file, name, kPageBytes) != 0) {
+  if (platform::RecordCreateTemporary(s.d_file, name, kPageBytes) != 0) {
     FATAL("1002 - Virtual disk rewrite error");
   }
 }
 
 void SCLOSE() {
   SSpace& s = g_sspace;
-  if (s.disk_pages > 0) EraseTemporary(s.d_file);
-  if (s.s_file_exists) EraseTemporary(s.s_file);
+  platform::RecordClose(s.d_file);
+  platform::RecordClose(s.s_file);
   if (s.hand != nullptr) {
     SFrame* frame = s.hand->next;
     s.hand->next = nullptr;

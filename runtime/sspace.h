@@ -1,7 +1,8 @@
 // Structure space: up to 256 pages of 8320 four-byte units holding every descriptor of a
 // run, kept in page frames from the platform heap while it lasts and swapped to the
 // temporary files $$$D_TMP.TMP (on the additional disk) and $$$S_TMP.TMP (in the current
-// directory) when it does not. Objects are allocated by advancing one allocation point and
+// directory) when it does not; both are private to the run and have no name on disk, so two
+// runs in one folder never share them. Objects are allocated by advancing one allocation point and
 // are never freed one by one.
 //
 // Access goes through POINTR (read) and POINTS (write) or their function forms PointRead and
@@ -74,7 +75,7 @@ extern SSpace g_sspace;
 // when its free space (capped at 256 pages) holds at least one page. Fatal stops 1013, 1002.
 void SINIT(char letter);
 
-// Closes S-space: the temporary files are closed and erased, the frames given back.
+// Closes S-space: the temporary files are closed (which erases them), the frames given back.
 void SCLOSE();
 
 // The S-file statistics: page reads, page writes and the highest page reused.

@@ -17,7 +17,12 @@ using namespace krolt;
 using krolt_test::Stats;
 using krolt_test::StatsOf;
 
-constexpr char kAFile[] = "$$$A_TMP.TMP";
+using krolt_test::OpenFileSize;
+
+// True when the working folder holds no file: the page file has no name.
+bool NoFilesLeft() {
+  return fs::is_empty(".");
+}
 
 class ASpaceTest : public ::testing::Test {
  protected:
@@ -70,7 +75,7 @@ TEST_F(ASpaceTest, LongTextsAreInternedOnTheirHomePage) {
   EXPECT_EQ(AtomText(value), tagged);
   EXPECT_EQ(AtomText(PutAtom("\xFExyz")), "\xFExyz");
   EXPECT_EQ(AStats(), (Stats{0, 0, 0}));
-  EXPECT_FALSE(fs::exists(kAFile));
+  EXPECT_TRUE(NoFilesLeft());
 }
 
 TEST_F(ASpaceTest, AFullHomePageOverflowsToPage16) {
@@ -83,7 +88,7 @@ TEST_F(ASpaceTest, AFullHomePageOverflowsToPage16) {
   EXPECT_EQ(PutAtom(NineCharacterText(102)), overflow);
   EXPECT_EQ(PutAtom(NineCharacterText(5)), MakeInterned(1, 51));
   EXPECT_EQ(AtomText(overflow), NineCharacterText(102));
-  EXPECT_FALSE(fs::exists(kAFile));  // page 16 started in the cache
+  EXPECT_TRUE(NoFilesLeft());  // page 16 started in the cache
 }
 
 TEST_F(ASpaceTest, OverflowPagesPassThroughTheCacheAndItsFile) {
@@ -91,12 +96,13 @@ TEST_F(ASpaceTest, OverflowPagesPassThroughTheCacheAndItsFile) {
   int n = 0;
   for (; n < 17 * 102; ++n) PutAtom(NineCharacterText(n));
   EXPECT_EQ(AStats(), (Stats{0, 0, 0}));
-  EXPECT_FALSE(fs::exists(kAFile));
+  EXPECT_TRUE(NoFilesLeft());
   A first_on_32 = PutAtom(NineCharacterText(n));
   EXPECT_EQ(first_on_32, MakeInterned(32, 1));
   // Slot 16 was reused: page 16 written to record 0; page 32 is new.
   EXPECT_EQ(AStats(), (Stats{0, 1, 16}));
-  EXPECT_EQ(fs::file_size(kAFile), kAPageBytes);
+  EXPECT_EQ(OpenFileSize(g_aspace.file.fd), kAPageBytes);
+  EXPECT_TRUE(NoFilesLeft());
   // A text of page 16: slot 17 is reused (page 17 written), record 0 read back.
   EXPECT_EQ(PutAtom(NineCharacterText(102)), MakeInterned(16, 1));
   EXPECT_EQ(AStats(), (Stats{1, 2, 16}));
@@ -107,7 +113,7 @@ TEST_F(ASpaceTest, OverflowPagesPassThroughTheCacheAndItsFile) {
   EXPECT_EQ(PutAtom(NineCharacterText(16 * 102 + 7)), MakeInterned(31, 71));
   EXPECT_EQ(AStats(), (Stats{16, 17, 16}));
   ACLOSE();
-  EXPECT_FALSE(fs::exists(kAFile));
+  EXPECT_TRUE(NoFilesLeft());
   AINIT();
 }
 
@@ -129,7 +135,7 @@ TEST_F(ASpaceTest, ReadsOutsideTheStoredTextsGiveTheEmptyText) {
   EXPECT_EQ(AtomText(MakeInterned(200, 1)), "");  // a page never reached
   EXPECT_EQ(AtomText(MakeInterned(1, 0xFFFF)), "");
   EXPECT_EQ(AStats(), (Stats{0, 0, 0}));
-  EXPECT_FALSE(fs::exists(kAFile));
+  EXPECT_TRUE(NoFilesLeft());
 }
 
 TEST_F(ASpaceTest, AtmstrGivesTheFirst80Characters) {
@@ -167,10 +173,21 @@ TEST_F(ASpaceTest, ANoBufferIsAFatalStop) {
 }
 
 TEST_F(ASpaceTest, AFileThatCannotBeCreatedIsAFatalStop) {
-  fs::create_directory(kAFile);
   int n = 0;
   for (; n < 17 * 102; ++n) PutAtom(NineCharacterText(n));
-  EXPECT_FATAL_STOP(PutAtom(NineCharacterText(n)), "\n1001 - Current disk rewrite error\n");
+  // A folder removed while in use can hold no new file.
+  fs::create_directory("gone");
+  EXPECT_FATAL_STOP(if (chdir("gone") == 0) fs::remove("../gone");
+                    PutAtom(NineCharacterText(n)), "\n1001 - Current disk rewrite error\n");
+}
+
+TEST_F(ASpaceTest, AFileOfThePageFileNameIsNeitherUsedNorTouched) {
+  testing_support::WriteFile("$$$A_TMP.TMP", "other");
+  int n = 0;
+  for (; n < 18 * 102; ++n) PutAtom(NineCharacterText(n));
+  EXPECT_GT(AStats().writes, 0u);
+  EXPECT_EQ(AtomText(PutAtom(NineCharacterText(102))), NineCharacterText(102));
+  EXPECT_EQ(testing_support::ReadFile("$$$A_TMP.TMP"), "other");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/testing/test_support.h"
 #include "runtime/sspace.h"
@@ -54,7 +56,16 @@ TEST(FatalStop, AStopWhileClosingReportsTheFirstMessageOnly) {
   EXPECT_EQ(r.out, Framed("first message"));
 }
 
-TEST(FatalStop, TemporaryFilesStayInPlace) {
+// The names in dir other than the probe's log of closers.
+std::vector<std::string> FilesBesideTheLog(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename() != "closers.log") names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+TEST(FatalStop, TemporaryFilesLeaveNothingBehind) {
   ScratchDir dir;
   RunOptions options;
   options.cwd = dir.path();
@@ -62,16 +73,14 @@ TEST(FatalStop, TemporaryFilesStayInPlace) {
   RunResult r = RunProgram(ProgramPath("runtime_probe"), {"paging-then-fatal"}, options);
   EXPECT_EQ(r.exit_code, 5);
   EXPECT_EQ(r.out, Framed("1014 - Internal error - wrong Spointer (bad S-code)"));
-  EXPECT_TRUE(fs::exists(dir / "$$$S_TMP.TMP"));
-  EXPECT_TRUE(fs::exists(dir / "$$$A_TMP.TMP"));
+  EXPECT_EQ(FilesBesideTheLog(dir.path()), std::vector<std::string>{});
 
   ScratchDir closed;
   options.cwd = closed.path();
   r = RunProgram(ProgramPath("runtime_probe"), {"paging-then-close"}, options);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_FALSE(fs::exists(closed / "$$$S_TMP.TMP"));
-  EXPECT_FALSE(fs::exists(closed / "$$$A_TMP.TMP"));
+  EXPECT_EQ(FilesBesideTheLog(closed.path()), std::vector<std::string>{});
 }
 
 TEST(ExitHandler, ANormalEndPassesWithoutOutput) {
@@ -80,7 +89,7 @@ TEST(ExitHandler, ANormalEndPassesWithoutOutput) {
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "");
-  EXPECT_TRUE(fs::is_empty(dir.path()));
+  EXPECT_EQ(FilesBesideTheLog(dir.path()), std::vector<std::string>{});
 }
 
 TEST(ExitHandler, AFailedWriteBecomesAFatalStop) {

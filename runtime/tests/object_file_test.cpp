@@ -427,7 +427,7 @@ void SaveWithALostAtomPage() {
   std::vector<A> atoms;
   for (int i = 0; i < 130; ++i) atoms.push_back(Atom(std::string(200, 'a') + std::to_string(i)));
   A list = ListOf({atoms[5]});  // the first text of page 16, swapped out since
-  fs::resize_file("$$$A_TMP.TMP", 0);
+  if (ftruncate(g_aspace.file.fd, 0) != 0) std::abort();
   SAVFIL("OUT.KOD", list);
 }
 

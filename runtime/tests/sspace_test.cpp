@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/heap.h"
@@ -20,8 +21,14 @@ using namespace krolt;
 using krolt_test::Stats;
 using krolt_test::StatsOf;
 
-constexpr char kSFile[] = "$$$S_TMP.TMP";
-constexpr char kDFile[] = "$$$D_TMP.TMP";
+using krolt_test::OpenFileSize;
+
+// True when the working folder holds nothing but the empty additional disk: the page files
+// have no names.
+bool NoFilesLeft() {
+  std::vector<fs::path> entries(fs::directory_iterator("."), fs::directory_iterator());
+  return entries.size() == 1 && entries[0].filename() == "disk_d" && fs::is_empty("disk_d");
+}
 
 class SSpaceTest : public ::testing::Test {
  protected:
@@ -152,7 +159,7 @@ TEST_F(SSpaceTest, EveryPageGetsAFrameWithTheDefaultHeap) {
   }
   EXPECT_EQ(g_sspace.frames, 4u);
   EXPECT_EQ(SStats(), (Stats{0, 0, 0}));
-  EXPECT_FALSE(fs::exists(kSFile));
+  EXPECT_TRUE(NoFilesLeft());
 }
 
 TEST_F(SSpaceTest, ThreeFramesReuseTheFrameAfterTheHand) {
@@ -164,7 +171,7 @@ TEST_F(SSpaceTest, ThreeFramesReuseTheFrameAfterTheHand) {
     numbers[page] = Number(1000 + static_cast<std::int32_t>(page));
   }
   EXPECT_EQ(g_sspace.frames, 3u);
-  EXPECT_FALSE(fs::exists(kSFile));
+  EXPECT_TRUE(NoFilesLeft());
   SFrame* frame_of_page_0 = g_sspace.page_table[0];
   AllocateUpTo(3);
   numbers[3] = Number(1003);
@@ -172,7 +179,7 @@ TEST_F(SSpaceTest, ThreeFramesReuseTheFrameAfterTheHand) {
   EXPECT_EQ(g_sspace.page_table[0], nullptr);
   EXPECT_TRUE(g_sspace.heap_exhausted);
   EXPECT_EQ(SStats(), (Stats{0, 1, 3}));
-  EXPECT_EQ(fs::file_size(kSFile), kPageBytes);
+  EXPECT_EQ(OpenFileSize(g_sspace.s_file.fd), kPageBytes);
   EXPECT_EQ(ValueOf(numbers[0]), 1000);  // page 1 goes out, page 0 comes back
   EXPECT_EQ(SStats(), (Stats{1, 2, 3}));
   EXPECT_EQ(ValueOf(numbers[1]), 1001);  // page 2 goes out
@@ -181,9 +188,9 @@ TEST_F(SSpaceTest, ThreeFramesReuseTheFrameAfterTheHand) {
   EXPECT_EQ(SStats(), (Stats{4, 4, 3}));
   EXPECT_EQ(ValueOf(numbers[0]), 1000);
   EXPECT_EQ(SStats(), (Stats{5, 4, 3}));
-  EXPECT_EQ(fs::file_size(kSFile), 4 * kPageBytes);
+  EXPECT_EQ(OpenFileSize(g_sspace.s_file.fd), 4 * kPageBytes);
   SCLOSE();
-  EXPECT_FALSE(fs::exists(kSFile));
+  EXPECT_TRUE(NoFilesLeft());
 }
 
 TEST_F(SSpaceTest, ThePinnedFrameAndTheCurrentFrameAreNotReused) {
@@ -247,21 +254,21 @@ TEST_F(SSpaceTest, TheAdditionalDiskTakesTheLowPagesUncounted) {
   AllowFrames(3);
   SINIT('d');
   EXPECT_EQ(g_sspace.disk_pages, 2u);
-  ASSERT_TRUE(fs::exists(fs::path("disk_d") / kDFile));
+  ASSERT_GE(g_sspace.d_file.fd, 0);
+  EXPECT_TRUE(NoFilesLeft());
   std::array<A, 4> numbers = NumbersOnFourPages();
   EXPECT_EQ(SStats(), (Stats{0, 0, 3}));  // page 0 went to the D file
-  EXPECT_FALSE(fs::exists(kSFile));
+  EXPECT_TRUE(NoFilesLeft());
   EXPECT_EQ(ValueOf(numbers[0]), 1000);  // page 1 out to D, page 0 in from D
   EXPECT_EQ(ValueOf(numbers[1]), 1001);  // page 2 out to S record 0, page 1 in from D
   EXPECT_EQ(SStats(), (Stats{0, 1, 3}));
   EXPECT_EQ(ValueOf(numbers[2]), 1002);  // page 3 out to S record 1, page 2 in from S
   EXPECT_EQ(ValueOf(numbers[3]), 1003);
   EXPECT_EQ(SStats(), (Stats{2, 2, 3}));
-  EXPECT_EQ(fs::file_size(fs::path("disk_d") / kDFile), 2 * kPageBytes);
-  EXPECT_EQ(fs::file_size(kSFile), 2 * kPageBytes);
+  EXPECT_EQ(OpenFileSize(g_sspace.d_file.fd), 2 * kPageBytes);
+  EXPECT_EQ(OpenFileSize(g_sspace.s_file.fd), 2 * kPageBytes);
   SCLOSE();
-  EXPECT_FALSE(fs::exists(kSFile));
-  EXPECT_FALSE(fs::exists(fs::path("disk_d") / kDFile));
+  EXPECT_TRUE(NoFilesLeft());
 }
 
 TEST_F(SSpaceTest, AdditionalDiskSpaceIsCappedAt256Pages) {
@@ -291,15 +298,33 @@ TEST_F(SSpaceTest, FewerThanThreeFramesIsAFatalStop) {
   EXPECT_FATAL_STOP(SINIT('@'), "\n1013 - Unsufficient core memory\n");
 }
 
+// A folder removed while in use can hold no new file.
+void RemoveWorkingFolder() {
+  fs::create_directory("gone");
+  ASSERT_EQ(chdir("gone"), 0);
+  fs::remove("../gone");
+}
+
 TEST_F(SSpaceTest, TemporaryFilesThatCannotBeCreatedAreFatalStops) {
-  fs::create_directory(kSFile);
   AllowFrames(3);
   SINIT('@');
-  EXPECT_FATAL_STOP(NumbersOnFourPages(), "\n1001 - Current disk rewrite error\n");
+  EXPECT_FATAL_STOP(RemoveWorkingFolder();
+                    NumbersOnFourPages(), "\n1001 - Current disk rewrite error\n");
   SCLOSE();
-  fs::create_directory(fs::path("disk_d") / kDFile);
   platform::SetDriveFreeBytesForTesting('D', 5 * kPageBytes);
-  EXPECT_FATAL_STOP(SINIT('D'), "\n1002 - Virtual disk rewrite error\n");
+  EXPECT_FATAL_STOP(fs::remove("disk_d"); SINIT('D'), "\n1002 - Virtual disk rewrite error\n");
+}
+
+TEST_F(SSpaceTest, TwoRunsInOneFolderKeepTheirOwnPageFiles) {
+  // A file of the fixed name left by another program is neither used nor touched.
+  testing_support::WriteFile("$$$S_TMP.TMP", "other");
+  AllowFrames(3);
+  SINIT('@');
+  std::array<A, 4> numbers = NumbersOnFourPages();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ValueOf(numbers[i]), 1000 + i);
+  EXPECT_EQ(testing_support::ReadFile("$$$S_TMP.TMP"), "other");
+  SCLOSE();
+  EXPECT_EQ(testing_support::ReadFile("$$$S_TMP.TMP"), "other");
 }
 
 TEST_F(SSpaceTest, ShortReadsOfThePageFilesAreFatalStops) {
@@ -308,14 +333,14 @@ TEST_F(SSpaceTest, ShortReadsOfThePageFilesAreFatalStops) {
   SINIT('@');
   std::array<A, 4> numbers = NumbersOnFourPages();
   for (int i = 0; i < 3; ++i) ValueOf(numbers[i]);
-  truncate(kSFile, 3 * kPageBytes + 100);
+  ASSERT_EQ(ftruncate(g_sspace.s_file.fd, 3 * kPageBytes + 100), 0);
   EXPECT_FATAL_STOP(ValueOf(numbers[3]), "\n1003 - Current disk read error\n");
   SCLOSE();
   platform::SetDriveFreeBytesForTesting('D', 2 * kPageBytes);
   SINIT('D');
   numbers = NumbersOnFourPages();
   for (int i = 0; i < 4; ++i) ValueOf(numbers[i]);
-  truncate((fs::path("disk_d") / kDFile).c_str(), 100);
+  ASSERT_EQ(ftruncate(g_sspace.d_file.fd, 100), 0);
   EXPECT_FATAL_STOP(ValueOf(numbers[0]), "\n1004 - Virtual disk read error\n");
 }
 

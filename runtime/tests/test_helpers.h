@@ -1,9 +1,10 @@
 // Helpers of the object-memory tests: death tests of fatal stops (the child's screen goes to
-// standard error, where the death test matches it, and its keyboard is at end of input) and
-// the memory statistics as one value.
+// standard error, where the death test matches it, and its keyboard is at end of input), the
+// memory statistics as one value and the size of a page file, which has no name on disk.
 #pragma once
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +22,12 @@ inline Stats StatsOf(void (*statistics)(std::uint32_t&, std::uint32_t&, std::uin
   Stats s;
   statistics(s.reads, s.writes, s.pages);
   return s;
+}
+
+// The size in bytes of the file open as fd (a page file, which has no name to ask by).
+inline std::uint64_t OpenFileSize(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
 }
 
 inline void ScreenToStderr() {
