@@ -163,9 +163,10 @@ void Graph::Structure(A x, const ObjectHead& head) {
   bool tree = head.type == krolt::TREEMAIN;
   char middle = tree ? kTreeMiddle : kListMiddle;
   char last = tree ? kTreeLast : kListLast;
-  int rows = head.total + (head.name != 0 ? 1 : 0);
+  // 64 bits: a count read from a block is never trusted to leave room for the name's row.
+  std::int64_t rows = std::int64_t{head.total} + (head.name != 0 ? 1 : 0);
   Box(rows == 1 ? kHorizontal : (tree ? kTreeOpen : kListOpen));
-  int k = 1;
+  std::int64_t k = 1;
   if (head.name != 0) {
     Draw(head.name);
     Text("::");

@@ -4,7 +4,8 @@
 // unit 1, so that shared objects and cycles are stored once. SAVE then renumbers the atoms
 // and streams the copy to a file of 512-byte records; the graph copy COMPAC writes it back
 // packed from page 0. LOAD places a file's objects from the allocation point, 8192 units to a
-// page, and validates every count, type and reference before the graph is used.
+// page, and validates every count, type, reference and continuation chain before the graph
+// is used.
 #include "runtime/object_file.h"
 
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "runtime/aspace.h"
 #include "runtime/errors.h"
 #include "runtime/file_checks.h"
+#include "runtime/load_check.h"
 #include "runtime/sspace.h"
 
 namespace krolt {
@@ -361,11 +363,9 @@ void LOAFIL(std::string_view name, A& object) {
   int32_t count = static_cast<int32_t>(NextUnit(reader));
   if (count < 1) LoadInvalid(reader);
 
-  // The objects, relocated as they are placed; object starts and references are kept to be
-  // checked against each other once the whole object part is read.
-  std::vector<bool> starts;
-  std::vector<uint32_t> references;
-  uint32_t position = 0;
+  // The objects, relocated as they are placed; their units as stored are kept, so that the
+  // graph is checked once the whole object part is read.
+  LoadedUnits loaded;
   Placement place = start;
   for (int32_t k = 0; k < count; ++k) {
     uint32_t units[kMaxUnits];
@@ -376,20 +376,15 @@ void LOAFIL(std::string_view name, A& object) {
     const TypeEntry& type = kTypeTable[units[0] & 0xFF];
     for (uint32_t j = 1; j < type.units; ++j) units[j] = NextUnit(reader);
     units[0] = WithoutFlags(units[0]);
+    AddLoadedObject(loaded, units, type.units);
     for (uint32_t j = 0; j < type.units; ++j) {
       if (!MaskHas(type.s_mask, j) || !IsSAddress(units[j])) continue;
-      references.push_back(units[j] >> 8);
       units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
     }
-    starts.resize(position + type.units, false);
-    starts[position] = true;
     std::memcpy(UnitsForWriting(PlacementAddress(place)), units, type.units * 4);
-    position += type.units;
     AdvancePlacement(place, type.units, true);
   }
-  for (uint32_t i : references) {
-    if (i >= position || !starts[i]) LoadInvalid(reader);
-  }
+  if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
   // The atom part begins in the second half of the buffer.
   int32_t atom_count = static_cast<int32_t>(BufferUnit(reader, kRecordBytes));

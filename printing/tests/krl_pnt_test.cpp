@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/testing/test_support.h"
+#include "runtime/tests/damaged_object_files.h"
 
 namespace {
 
@@ -260,5 +262,31 @@ TEST(KrlPnt, GraphIntoThePrintFileWritesNothingWhenPrintingToTheScreen) {
   EXPECT_EQ(ReadFile(dir / "msg.txt"), Parameters("( msg.txt )   ( v )   ( obj.sav )   ( 2 )   ") +
                                            "\" obj.sav \" [ 2 ] \n\n\n\n");
 }
+
+// A damaged object file is refused by LOAD in every layout, so the tool ends instead of
+// walking a list that never ends.
+class KrlPntDamagedFileTest
+    : public ::testing::TestWithParam<std::tuple<damaged_files::DamagedFile, const char*>> {};
+
+TEST_P(KrlPntDamagedFileTest, EndsWithTheLoadError) {
+  const auto& [damaged, layout] = GetParam();
+  testing_support::ScratchDir dir;
+  testing_support::WriteFile(dir / "BAD.KOD", damaged.bytes);
+  testing_support::RunOptions options;
+  options.cwd = dir.path();
+  auto run = RunProgram(ProgramPath("krl_pnt"), {"s", "s", layout, "BAD.KOD"}, options);
+  EXPECT_EQ(run.exit_code, 5);
+  EXPECT_EQ(run.out, Parameters("( s )   ( " + std::string(layout) + " )   ( BAD.KOD )   ") +
+                         std::string(26, '-') + "\n1009 - Disk error during LOAD (BAD.KOD )\n" +
+                         "------ PRESS ENTER ------ \n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KrlPntDamagedFileTest,
+                         ::testing::Combine(::testing::ValuesIn(damaged_files::DamagedFiles()),
+                                            ::testing::Values("p", "v", "g")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::get<1>(info.param);
+                         });
 
 }  // namespace

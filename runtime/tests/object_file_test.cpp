@@ -17,6 +17,7 @@
 #include "runtime/errors.h"
 #include "runtime/lists_trees.h"
 #include "runtime/sspace.h"
+#include "runtime/tests/damaged_object_files.h"
 #include "runtime/tests/test_helpers.h"
 #include "runtime/tool_kit.h"
 
@@ -381,6 +382,20 @@ TEST_F(ObjectFileTest, LoadStopsOnFilesThatDoNotHoldTogether) {
           LOAFIL("BAD.KOD", loaded);
         },
         bad.message);
+  }
+}
+
+// Lists and trees whose links or counts no walk could trust are refused before any use.
+TEST_F(ObjectFileTest, LoadRefusesListsAndTreesThatDoNotHoldTogether) {
+  WriteFile("GOOD.KOD", damaged_files::SixElementList());
+  Open();
+  A loaded = 0;
+  LOAFIL("GOOD.KOD", loaded);
+  EXPECT_TRUE(EQOP(0, loaded, NumberList(6)));
+  for (const auto& damaged : damaged_files::DamagedFiles()) {
+    SCOPED_TRACE(damaged.name);
+    WriteFile("BAD.KOD", damaged.bytes);
+    EXPECT_FATAL_STOP(LOAFIL("BAD.KOD", loaded), "1009 - Disk error during LOAD \\(BAD.KOD \\)");
   }
 }
 

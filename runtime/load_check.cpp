@@ -1,0 +1,139 @@
+// The check of a loaded object graph: references, continuation chains and counts.
+#include "runtime/load_check.h"
+
+#include <cstddef>
+
+#include "runtime/object.h"
+
+namespace krolt {
+namespace {
+
+constexpr std::uint32_t kNextUnit = offsetof(ListHead, NEXT) / 4;
+constexpr std::uint32_t kLastFragmentUnit = offsetof(ListHead, LASTFRAGMENT) / 4;
+static_assert(offsetof(ListFragment, NEXT) / 4 == kNextUnit &&
+              offsetof(TreeHead, NEXT) / 4 == kNextUnit &&
+              offsetof(TreeFragment, NEXT) / 4 == kNextUnit);
+
+std::uint8_t TypeAt(const LoadedUnits& loaded, std::uint32_t position) {
+  return static_cast<std::uint8_t>(loaded.units[position] & 0xFF);
+}
+
+bool IsContinuation(std::uint8_t type) {
+  return type == LISTFRAGMENT || type == TREEFRAGMENT;
+}
+
+// The count of the block at position and the room it has.
+struct BlockCount {
+  std::uint32_t count;
+  std::uint32_t room;
+};
+
+BlockCount CountOf(const LoadedUnits& loaded, std::uint32_t position) {
+  std::uint32_t unit0 = loaded.units[position];
+  switch (unit0 & 0xFF) {
+    case LISTMAIN:
+      return {unit0 >> 24, kHeadElements};
+    case LISTFRAGMENT:
+      return {(unit0 >> 16) & 0xFF, kFragmentElements};
+    case TREEMAIN:
+      return {(unit0 >> 16) & 0xFF, kHeadArcs};
+    default:
+      return {(unit0 >> 16) & 0xFF, kFragmentArcs};
+  }
+}
+
+// The position a reference unit names; the unit holds an S-address code.
+std::uint32_t Target(std::uint32_t unit) {
+  return unit >> 8;
+}
+
+// Every reference names an object; values never name continuation blocks; each
+// continuation block is named by exactly one NEXT of its own kind.
+bool ReferencesHold(const LoadedUnits& loaded, std::vector<std::uint8_t>& named) {
+  std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
+  for (std::uint32_t p = 0; p < size;) {
+    std::uint8_t type = TypeAt(loaded, p);
+    const TypeEntry& entry = kTypeTable[type];
+    for (std::uint32_t j = 0; j < entry.units; ++j) {
+      if (!((entry.s_mask >> j) & 1)) continue;
+      std::uint32_t unit = loaded.units[p + j];
+      bool link = type <= TREEFRAGMENT && j == kNextUnit;
+      if (!IsSAddress(unit)) {
+        // A link is a block or NULL; a walk would take anything else for an address.
+        if (link && unit != 0) return false;
+        if (type == LISTMAIN && j == kLastFragmentUnit && unit != 0) return false;
+        continue;
+      }
+      std::uint32_t target = Target(unit);
+      if (target >= size || !loaded.starts[target]) return false;
+      std::uint8_t target_type = TypeAt(loaded, target);
+      if (link) {
+        std::uint8_t wanted = type <= LISTFRAGMENT ? LISTFRAGMENT : TREEFRAGMENT;
+        if (target_type != wanted || named[target] != 0) return false;
+        named[target] = 1;
+      } else if (type == LISTMAIN && j == kLastFragmentUnit) {
+        if (target_type != LISTMAIN && target_type != LISTFRAGMENT) return false;
+      } else if (IsContinuation(target_type)) {
+        return false;
+      }
+    }
+    p += entry.units;
+  }
+  return true;
+}
+
+// Walks the chain of the head at position: counts within their blocks, the total theirs
+// sum, the last block where LASTFRAGMENT says. Marks the continuation blocks walked.
+bool ChainHolds(const LoadedUnits& loaded, std::uint32_t head, std::vector<std::uint8_t>& walked) {
+  std::int64_t sum = 0;
+  std::uint32_t block = head;
+  for (;;) {
+    BlockCount count = CountOf(loaded, block);
+    if (count.count > count.room) return false;
+    sum += count.count;
+    std::uint32_t next = loaded.units[block + kNextUnit];
+    // A list block is never emptied: only the head of an empty list holds no element.
+    if (TypeAt(loaded, block) <= LISTFRAGMENT && count.count == 0 && (block != head || next != 0)) {
+      return false;
+    }
+    if (next == 0) break;
+    block = Target(next);
+    // Each block is named once, so a chain from a head meets no block twice; the mark keeps
+    // the walk finite all the same.
+    if (walked[block] != 0) return false;
+    walked[block] = 1;
+  }
+  if (static_cast<std::int32_t>(loaded.units[head + 1]) != sum) return false;
+  if (TypeAt(loaded, head) == LISTMAIN) {
+    std::uint32_t last = loaded.units[head + kLastFragmentUnit];
+    if (last == 0) return block == head;
+    return Target(last) == block;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size) {
+  loaded.starts.resize(loaded.units.size() + size, false);
+  loaded.starts[loaded.units.size()] = true;
+  loaded.units.insert(loaded.units.end(), units, units + size);
+}
+
+bool GraphHoldsTogether(const LoadedUnits& loaded) {
+  std::vector<std::uint8_t> named(loaded.units.size(), 0);
+  if (!ReferencesHold(loaded, named)) return false;
+  std::vector<std::uint8_t> walked(loaded.units.size(), 0);
+  std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
+  for (std::uint32_t p = 0; p < size; p += kTypeTable[TypeAt(loaded, p)].units) {
+    std::uint8_t type = TypeAt(loaded, p);
+    if ((type == LISTMAIN || type == TREEMAIN) && !ChainHolds(loaded, p, walked)) return false;
+  }
+  // A continuation block off every head's chain (a ring of blocks) is refused too.
+  for (std::uint32_t p = 0; p < size; p += kTypeTable[TypeAt(loaded, p)].units) {
+    if (IsContinuation(TypeAt(loaded, p)) && walked[p] == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace krolt

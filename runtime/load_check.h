@@ -1,0 +1,29 @@
+// The check of a loaded object graph: LOAD keeps the units of every object as the file
+// stores them (references as unit positions) and accepts the graph only when every reference
+// names an object and every list and tree is a chain that its walks can finish.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace krolt {
+
+// The object part of an object file as read: units[p] is unit p counted from the root, the
+// flag byte cleared; starts[p] tells that an object begins at p.
+struct LoadedUnits {
+  std::vector<std::uint32_t> units;
+  std::vector<bool> starts;
+};
+
+// Appends one object of the file (size units of the type's size).
+void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size);
+
+// True when the graph holds together: every reference names the first unit of an object; a
+// value (an element, an arc's value, a name) never names a continuation block; each
+// continuation block is named once, by the NEXT of a block of its own kind, and lies on the
+// chain of a head; each block's count fits the block, the head's total is the sum of its
+// chain's counts, and a list head's LASTFRAGMENT names the chain's last block (a list of one
+// block may leave it NULL, as a generated program's constant list does).
+bool GraphHoldsTogether(const LoadedUnits& loaded);
+
+}  // namespace krolt
