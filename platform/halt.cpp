@@ -1,8 +1,10 @@
 // The halt path, the Ctrl-Break flag and the memory-exhausted halt.
 #include "platform/halt.h"
 
+#include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
@@ -46,6 +48,20 @@ void Halt(int code) {
   }
   StreamFlush();
   std::exit(code);
+}
+
+std::uintptr_t StackFloor() {
+  static thread_local const std::uintptr_t floor = [] {
+    pthread_attr_t attributes;
+    void* bottom = nullptr;
+    std::size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) return std::uintptr_t{0};
+    bool known = pthread_attr_getstack(&attributes, &bottom, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!known) return std::uintptr_t{0};
+    return reinterpret_cast<std::uintptr_t>(bottom) + std::min(kStackReserve, size / 2);
+  }();
+  return floor;
 }
 
 bool Halting() {

@@ -3,6 +3,9 @@
 // installed exit handler may turn into a report first. Also the Ctrl-Break flag.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace platform {
 
 // Run-time failure codes, the numbers the exit handler knows.
@@ -52,9 +55,22 @@ bool BreakPending();
 // cut short; a Ctrl-Break only ends its wait.
 void HoldBreak();
 
-// Halts with kHaltStackOverflow when depth is above kMaxRecursionDepth.
+// Stack a walk leaves unused below it, so that the halt and its report still have room.
+constexpr std::size_t kStackReserve = 256 * 1024;
+
+// The lowest stack address of the calling thread that a walk may reach: the bottom of the
+// thread's stack (as its limit, ulimit -s for the main thread, fixes it) plus kStackReserve,
+// or plus half the stack when that is less. Found once per thread.
+std::uintptr_t StackFloor();
+
+// Halts with kHaltStackOverflow when depth is above kMaxRecursionDepth, or when the stack
+// left is below the reserve: a build with larger frames (a sanitizer build) or a smaller
+// stack reaches that first.
 inline void CheckRecursionDepth(int depth) {
-  if (depth > kMaxRecursionDepth) Halt(kHaltStackOverflow);
+  if (depth > kMaxRecursionDepth ||
+      reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < StackFloor()) {
+    Halt(kHaltStackOverflow);
+  }
 }
 
 // The DOS error code of a failed open, create, erase or rename: ENOENT 2, ENOTDIR 3,

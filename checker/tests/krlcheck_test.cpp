@@ -253,4 +253,28 @@ TEST_F(KrlcheckTest, ALongNameMadeRelativeNamesTheSameFile) {
   EXPECT_FALSE(fs::exists(deep / "p.KOD"));
 }
 
+// Nesting too deep for the stack ends in the stack-overflow report, whatever the stack: the
+// guard counts the levels and watches the stack that is left.
+TEST_F(KrlcheckTest, FiveThousandNestedParenthesesGiveTheStackOverflowReport) {
+  std::string source = "#M $X :=\n";
+  for (int i = 1; i <= 5000; ++i) source += i % 100 == 0 ? "(\n" : "(";
+  source += "1";
+  for (int i = 1; i <= 5000; ++i) source += i % 100 == 0 ? ")\n" : ")";
+  source += " ##\n";
+  WriteFile(dir_ / "deep.krl", source);
+  for (std::size_t stack : {std::size_t{0}, std::size_t{512 * 1024}, std::size_t{256 * 1024}}) {
+    SCOPED_TRACE(stack);
+    testing_support::RunOptions options;
+    options.cwd = dir_.path();
+    options.stack_limit_bytes = stack;
+    RunResult run =
+        testing_support::RunProgram(testing_support::ProgramPath("KRLCHECK"), {"deep"}, options);
+    EXPECT_EQ(run.exit_code, 5);
+    EXPECT_EQ(run.out, kBanner + "deep.krl\n\n" + std::string(26, '-') +
+                           "\nStack overflow; possible infinite recursion. Program aborted.\n"
+                           "------ PRESS ENTER ------ \n");
+    EXPECT_EQ(ReadFile(dir_ / "deep.krl"), source);
+  }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,12 @@ RunResult RunProgram(const fs::path& program, const std::vector<std::string>& ar
       close(fd);
     }
     setsid();  // no controlling terminal: the program sees plain pipes
+    if (options.stack_limit_bytes != 0) {
+      rlimit limit;
+      getrlimit(RLIMIT_STACK, &limit);
+      limit.rlim_cur = options.stack_limit_bytes;
+      if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(126);
+    }
     if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(126);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);

@@ -2,6 +2,7 @@
 // given input, environment and working directory, and scratch directories and files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +22,7 @@ struct RunOptions {
   std::map<std::string, std::string> env;  // variables set on top of the test's environment
   std::vector<std::string> unset_env;      // variables removed from the environment
   int timeout_seconds = 60;                // the program is killed after this long
+  std::size_t stack_limit_bytes = 0;       // the program's stack limit (ulimit -s); 0 keeps it
 };
 
 // Path of a program built by this project (in the build's bin folder).
