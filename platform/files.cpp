@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -413,6 +414,74 @@ int TextClose(TextOutput& file) {
   return (written && closed) ? 0 : kHaltDiskWrite;
 }
 
+namespace {
+
+constexpr char kRewriteSuffix[] = ".krolt-rewrite";
+
+// The temporary file of a rewrite of base in dir by process pid: hidden, named after the
+// source and its writer, and never with the source's extension.
+std::string RewriteTemporaryName(const std::string& dir, const std::string& base, pid_t pid) {
+  return dir + "." + base + "." + std::to_string(pid) + kRewriteSuffix;
+}
+
+// Removes what rewrites of base left in dir when their writer was killed: only the files
+// whose process no longer runs (or that carry this process's id, which no rewrite of this
+// process holds now).
+void RemoveStaleRewrites(const std::string& dir, const std::string& base) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (d == nullptr) return;
+  std::string prefix = "." + base + ".";
+  std::string_view suffix = kRewriteSuffix;
+  while (dirent* entry = readdir(d)) {
+    std::string_view entry_name = entry->d_name;
+    if (entry_name.size() <= prefix.size() + suffix.size() || !entry_name.starts_with(prefix) ||
+        !entry_name.ends_with(suffix)) {
+      continue;
+    }
+    std::string_view digits =
+        entry_name.substr(prefix.size(), entry_name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
+    if (pid == getpid() || (kill(pid, 0) != 0 && errno == ESRCH)) {
+      unlink((dir + std::string(entry_name)).c_str());
+    }
+  }
+  closedir(d);
+}
+
+// The bytes of the file at path; nullopt when it cannot be read whole.
+std::optional<std::string> ReadWhole(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char chunk[65536];
+  ssize_t n;
+  while ((n = read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (n < 0) return std::nullopt;
+  return bytes;
+}
+
+// Gives the file open as fd the owner and group of st where the system allows it, else the
+// group alone (a user may give a file a group of their own), else leaves them.
+void KeepOwner(int fd, const struct stat& st) {
+  if (fchown(fd, st.st_uid, st.st_gid) == 0) return;
+  if (fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0) return;
+}
+
+// Writes contents into the file at path itself, so that every name of it sees them.
+bool WriteInPlace(const std::string& path, std::string_view contents) {
+  int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0;
+  return (close(fd) == 0) && ok;
+}
+
+}  // namespace
+
 int RewriteFile(std::string_view name, std::string_view contents) {
   ResolvedName resolved = ResolveName(name);
   if (resolved.dos_error != 0) return resolved.dos_error;
@@ -434,17 +503,35 @@ int RewriteFile(std::string_view name, std::string_view contents) {
     mode = 0666 & ~mask;
   }
   std::size_t slash = target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-  std::string temp = (slash == std::string::npos ? std::string() : dir) + ".krolt-rewrite-XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  std::string dir = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+  RemoveStaleRewrites(dir, base);
+  std::string temp = RewriteTemporaryName(dir, base, getpid());
+  int fd = open(temp.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
   if (fd < 0) return OpenErrorCode(resolved, errno);
-  bool ok =
-      WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0 && fchmod(fd, mode) == 0;
+  bool ok = WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0;
+  // The mode is set after the owner, since a change of owner clears the set-id bits.
+  if (ok && existed) KeepOwner(fd, st);
+  ok = ok && fchmod(fd, mode) == 0;
   ok = (close(fd) == 0) && ok;
-  if (ok && rename(temp.c_str(), target.c_str()) == 0) return 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return kHaltDiskWrite;
+  }
+  // A file of several names is written through, now that the whole new text is on disk
+  // beside it; should that fail, its old bytes are put back.
+  if (existed && st.st_nlink > 1) {
+    if (std::optional<std::string> old = ReadWhole(target)) {
+      bool written = WriteInPlace(target, contents);
+      if (!written) WriteInPlace(target, *old);
+      unlink(temp.c_str());
+      return written ? 0 : kHaltDiskWrite;
+    }
+  }
+  if (rename(temp.c_str(), target.c_str()) == 0) return 0;
   int error = errno;
   unlink(temp.c_str());
-  return ok ? DosErrorFromErrno(error) : kHaltDiskWrite;
+  return DosErrorFromErrno(error);
 }
 
 }  // namespace platform

@@ -143,8 +143,12 @@ int TextClose(TextOutput& file);
 
 // Replaces the contents of the file name (a user's data) by contents: a temporary file in
 // the same directory is written, flushed to disk and renamed over the original, keeping the
-// original's permissions. On any failure the original stays as it was and the temporary
-// file is removed. 0 or the DOS error code.
+// original's permissions, and its owner and group where the system allows it. A file with
+// more than one name is written through instead, once the complete temporary copy is on
+// disk, so that every name sees the new text. On any failure the original stays as it was
+// and the temporary file is removed. The temporary file is made exclusively and named
+// ".<name>.<process id>.krolt-rewrite"; one left by a process that no longer runs is removed
+// by the next rewrite of the same file. 0 or the DOS error code.
 int RewriteFile(std::string_view name, std::string_view contents);
 
 }  // namespace platform

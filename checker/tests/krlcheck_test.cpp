@@ -2,6 +2,8 @@
 // compared byte for byte.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -275,6 +277,51 @@ TEST_F(KrlcheckTest, FiveThousandNestedParenthesesGiveTheStackOverflowReport) {
                            "------ PRESS ENTER ------ \n");
     EXPECT_EQ(ReadFile(dir_ / "deep.krl"), source);
   }
+}
+
+// The rewrite of a source keeps what the system lets it keep: the owner and group, every
+// name of a file with two links; a temporary file of an earlier rewrite is removed only when
+// the process that wrote it no longer runs.
+TEST_F(KrlcheckTest, AnAnnotatedSourceKeepsItsOwnerGroupAndLinks) {
+  const std::string source = "#M\n  )\n##\n";
+  WriteFile(dir_ / "p.krl", source);
+  ASSERT_EQ(chown((dir_ / "p.krl").c_str(), 1234, 5678), 0);
+  ASSERT_EQ(chmod((dir_ / "p.krl").c_str(), 0640), 0);
+  fs::create_hard_link(dir_ / "p.krl", dir_ / "other.krl");
+  pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string stale = ".p.krl." + std::to_string(gone) + ".krolt-rewrite";
+  const std::string running = ".p.krl." + std::to_string(getpid()) + ".krolt-rewrite";
+  WriteFile(dir_ / stale, "left by a kill");
+  WriteFile(dir_ / running, "being written");
+  struct stat before;
+  ASSERT_EQ(stat((dir_ / "p.krl").c_str(), &before), 0);
+
+  RunResult run = Check({"p"});
+  EXPECT_EQ(run.exit_code, 3);
+  std::string annotated = ReadFile(dir_ / "p.krl");
+  EXPECT_EQ(annotated.rfind(HeaderLine(2), 0), 0u) << annotated;
+  EXPECT_EQ(ReadFile(dir_ / "other.krl"), annotated);
+  struct stat after;
+  ASSERT_EQ(stat((dir_ / "p.krl").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(after.st_uid, 1234u);
+  EXPECT_EQ(after.st_gid, 5678u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(Entries(dir_.path()), (std::vector<std::string>{running, "other.krl", "p.krl"}));
+
+  // A source with one name is replaced by its new text, with the owner and group kept.
+  fs::remove(dir_ / "other.krl");
+  WriteFile(dir_ / "p.krl", source);
+  ASSERT_EQ(chown((dir_ / "p.krl").c_str(), 1234, 5678), 0);
+  run = Check({"p"});
+  EXPECT_EQ(run.exit_code, 3);
+  EXPECT_EQ(ReadFile(dir_ / "p.krl"), annotated);
+  ASSERT_EQ(stat((dir_ / "p.krl").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 1234u);
+  EXPECT_EQ(after.st_gid, 5678u);
 }
 
 }  // namespace
