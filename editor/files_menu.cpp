@@ -234,6 +234,20 @@ bool SaveFile(Session& session, const std::string& name) {
   return true;
 }
 
+std::string WriteRecoveryFile(const Session& session) {
+  if (!session.text.modified) return "";
+  std::string contents;
+  for (const std::string& line : TextLines(session.text)) contents += line + '\n';
+  std::string base = FullName(session.current_name) + ".save";
+  for (int n = 0; n < 1000; ++n) {
+    std::string name = n == 0 ? base : base + std::to_string(n);
+    int result = platform::CreateNewFile(name, contents);
+    if (result == 0) return name;
+    if (result != platform::kDosFileExists) return "";
+  }
+  return "";
+}
+
 bool AskSave(Session& session) {
   if (!session.text.modified) return true;
   OpenRedBox("");

@@ -32,6 +32,12 @@ bool LoadFile(Session& session, const std::string& name);
 // gives false; the text stays marked as modified.
 bool SaveFile(Session& session, const std::string& name);
 
+// Writes a modified text to a recovery file beside the file it was loaded from: its name
+// followed by ".save", or the first free name of ".save1", ".save2", ...; never over an
+// existing file. Gives the recovery file's name, or "" when the text was not modified or
+// could not be written.
+std::string WriteRecoveryFile(const Session& session);
+
 // The not-saved question when the text is modified: Y saves, N goes on without saving.
 // False when the caller must stop: ESC, or Y with a save that failed.
 bool AskSave(Session& session);

@@ -14,6 +14,7 @@
 #include "platform/file_names.h"
 #include "platform/files.h"
 #include "platform/heap.h"
+#include "platform/keyboard.h"
 
 namespace editor {
 namespace {
@@ -431,17 +432,36 @@ void EditorLoop(Session& session) {
   }
 }
 
+namespace {
+
+// The session whose text a SIGTERM or SIGHUP saves to a recovery file.
+const Session* g_running_session = nullptr;
+
+std::string SaveOnTermination() {
+  return g_running_session != nullptr ? WriteRecoveryFile(*g_running_session) : "";
+}
+
+}  // namespace
+
 int EditorMain(const std::vector<std::string>& args) {
   try {
     OpenKeyScript(args.size() > 1 ? args[1] : "");
     Session session;
     krolt::CfgRead(session.record);
+    // Ctrl-C is a key without a command; a closed terminal or a kill keeps the edits.
+    platform::TakeCtrlCAsKey();
+    g_running_session = &session;
+    platform::SetTerminationSaver(SaveOnTermination);
     StartFullScreen();
     EditorLoop(session);
+    platform::SetTerminationSaver(nullptr);
+    g_running_session = nullptr;
     krolt::CfgWrite(session.record);
     CloseKeyScript();
     return 0;
   } catch (const ProgramEnd& end) {
+    platform::SetTerminationSaver(nullptr);
+    g_running_session = nullptr;
     CloseKeyScript();
     if (!end.message.empty()) {
       LeaveFullScreen();

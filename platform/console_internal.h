@@ -56,6 +56,9 @@ void SuspendTerminal();
 void ResumeTerminal();
 // Registers the exit and signal handlers that put the terminal back (once).
 void InstallTerminalRestore();
+// After SIGTERM or SIGHUP in a program with a termination saver: runs the saver, puts the
+// terminal back, shows the saver's line and ends the program by the signal. Nothing else.
+void ActOnTermination();
 // On a terminal smaller than the screen model: one line saying the size needed and the size
 // the terminal has (written again after each resize), until the terminal is large enough or
 // a key is pressed; the key is taken. Nothing off a terminal.

@@ -482,6 +482,19 @@ bool WriteInPlace(const std::string& path, std::string_view contents) {
 
 }  // namespace
 
+int CreateNewFile(std::string_view name, std::string_view contents) {
+  ResolvedName resolved = ResolveName(name);
+  if (resolved.dos_error != 0) return resolved.dos_error;
+  if (resolved.null_device) return kDosFileExists;
+  int fd = open(resolved.path.c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno == EEXIST ? kDosFileExists : OpenErrorCode(resolved, errno);
+  bool ok = WriteAll(fd, contents.data(), contents.size()) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (ok) return 0;
+  unlink(resolved.path.c_str());
+  return kHaltDiskWrite;
+}
+
 int RewriteFile(std::string_view name, std::string_view contents) {
   ResolvedName resolved = ResolveName(name);
   if (resolved.dos_error != 0) return resolved.dos_error;

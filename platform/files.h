@@ -141,6 +141,14 @@ void TextWrite(TextOutput& file, std::string_view bytes);
 // written. Never halts, so that a fatal stop can close its files.
 int TextClose(TextOutput& file);
 
+// The DOS error code of a create that finds the name taken.
+constexpr int kDosFileExists = 80;
+
+// Creates the file name with contents, flushed to disk, when nothing of that name exists:
+// never over an existing file, never through a symbolic link. 0, kDosFileExists when the name
+// is taken, or the DOS error code; a file that could not be written whole is removed.
+int CreateNewFile(std::string_view name, std::string_view contents);
+
 // Replaces the contents of the file name (a user's data) by contents: a temporary file in
 // the same directory is written, flushed to disk and renamed over the original, keeping the
 // original's permissions, and its owner and group where the system allows it. A file with

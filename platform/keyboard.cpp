@@ -44,8 +44,11 @@ enum class Input { kByte, kQuiet, kEnd };
 // Reads one byte of standard input, waiting at most timeout_ms (-1: as long as it takes).
 Input ReadByte(int timeout_ms, uint8_t& byte) {
   for (;;) {
+    ci::ActOnTermination();
     pollfd fd{STDIN_FILENO, POLLIN, 0};
     int ready = poll(&fd, 1, timeout_ms);
+    // A closed terminal ends the input and sends SIGHUP: the signal is acted on first.
+    ci::ActOnTermination();
     if (ready < 0 && errno == EINTR) {
       PollBreak();   // Ctrl-Break acts now, not when the next key comes
       ScreenSync();  // the terminal may have changed its size
@@ -57,6 +60,7 @@ Input ReadByte(int timeout_ms, uint8_t& byte) {
       PollBreak();
       continue;
     }
+    if (n <= 0) ci::ActOnTermination();
     if (n < 0 && errno == EAGAIN) return Input::kQuiet;
     return n == 1 ? Input::kByte : Input::kEnd;
   }
@@ -148,6 +152,7 @@ uint8_t ReadKey() {
     return code;
   }
   DumpScreenBeforeKey();
+  ci::ActOnTermination();
   while (s.keys.empty() && !s.ended) {
     PollBreak();
     Fill(true);
@@ -166,6 +171,7 @@ bool KeyPressed() {
   ci::EndToneGroup();
   if (s.pending_scan >= 0) return true;
   PollBreak();
+  ci::ActOnTermination();
   Fill(false);
   return !s.keys.empty();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -46,6 +47,20 @@ uint8_t ReadKey();
 // Whether a key (or the scan code of an extended key) is waiting to be read. Shows the
 // screen model first.
 bool KeyPressed();
+
+// Makes Ctrl-C on the terminal a key (character 3) from now on, instead of the interrupt:
+// for a program that gives every key its meaning, or none (the editor).
+void TakeCtrlCAsKey();
+
+// Writes out a program's unsaved work when SIGTERM or SIGHUP asks it to end; gives a line
+// to show once the terminal is put back (empty for none).
+using TerminationSaver = std::string (*)();
+
+// From now on SIGTERM and SIGHUP do not end the program inside the signal handler: at the
+// next key read or key test (a wait for a key ends for it) saver runs, the terminal is put
+// back, saver's line is shown, and the program ends by the signal as it would have.
+// nullptr goes back to ending at once.
+void SetTerminationSaver(TerminationSaver saver);
 
 // Whether the input has ended and no key is left to read.
 bool KeyInputEnded();

@@ -1,6 +1,6 @@
 // The terminal under the console layer: raw input mode, the alternate screen, the terminal's
 // size, and putting everything back at exit and on SIGTERM, SIGHUP (and SIGINT when nothing
-// else handles it).
+// else handles it); a program with unsaved work may first write it out on SIGTERM or SIGHUP.
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -13,6 +13,7 @@
 
 #include "platform/console_internal.h"
 #include "platform/halt.h"
+#include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace platform::console_internal {
@@ -56,7 +57,18 @@ void PutTerminalBack() {
   }
 }
 
+// Set by SetTerminationSaver: SIGTERM and SIGHUP are then noted and acted on at the next key
+// read, where the program's unsaved work can be written out.
+TerminationSaver termination_saver = nullptr;
+volatile sig_atomic_t termination_deferred = 0;
+volatile sig_atomic_t termination_signal = 0;
+volatile sig_atomic_t ctrl_c_is_key = 0;
+
 void OnFatalSignal(int sig) {
+  if (termination_deferred && sig != SIGINT) {
+    termination_signal = sig;
+    return;
+  }
   PutTerminalBack();
   signal(sig, SIG_DFL);
   raise(sig);
@@ -129,11 +141,13 @@ void EnterRawInput() {
   if (tcgetattr(STDIN_FILENO, &terminal_state.saved) != 0) return;
   termios raw = terminal_state.saved;
   // Every key reaches the program as typed: no line editing, no echo, CR stays CR, Ctrl-S
-  // and Ctrl-Q are keys. Ctrl-C still interrupts; Ctrl-Z and Ctrl-\ are keys.
+  // and Ctrl-Q are keys. Ctrl-C still interrupts unless the program takes it as a key;
+  // Ctrl-Z and Ctrl-\ are keys.
   raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | ISTRIP);
   raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
   raw.c_cc[VSUSP] = _POSIX_VDISABLE;
   raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+  if (ctrl_c_is_key) raw.c_cc[VINTR] = _POSIX_VDISABLE;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) terminal_state.raw = 1;
@@ -154,6 +168,19 @@ void EnterAlternateScreen() {
 
 bool AlternateScreenActive() {
   return terminal_state.alternate;
+}
+
+void ActOnTermination() {
+  int sig = termination_signal;
+  if (sig == 0 || termination_saver == nullptr) return;
+  TerminationSaver saver = termination_saver;
+  termination_saver = nullptr;
+  termination_deferred = 0;
+  std::string line = saver();
+  PutTerminalBack();
+  if (!line.empty()) TerminalWrite(line + "\n");
+  signal(sig, SIG_DFL);
+  raise(sig);
 }
 
 void SuspendTerminal() {
@@ -213,3 +240,23 @@ void WaitForTerminalSize() {
 }
 
 }  // namespace platform::console_internal
+
+namespace platform {
+
+namespace ci = console_internal;
+
+void TakeCtrlCAsKey() {
+  ci::ctrl_c_is_key = 1;
+  if (ci::terminal_state.raw) {
+    ci::LeaveRawInput();
+    ci::EnterRawInput();
+  }
+}
+
+void SetTerminationSaver(TerminationSaver saver) {
+  ci::termination_saver = saver;
+  ci::termination_deferred = saver != nullptr;
+  if (saver != nullptr) ci::InstallTerminalRestore();
+}
+
+}  // namespace platform

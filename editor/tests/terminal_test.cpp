@@ -2,8 +2,9 @@
 // go in with send-keys, and what the terminal shows (capture-pane) is compared with the
 // screen model the program dumps before every key, and with the same keys performed
 // in-process on the console test backend; a file is edited, saved with F2 and the editor
-// left with Alt-X; Ctrl-C ends it.
+// left with Alt-X; Ctrl-C is a key; a signal keeps a modified text in a recovery file.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -150,26 +151,88 @@ TEST_F(EditorTerminalTest, EditsSavesWithF2AndQuitsWithAltX) {
   EXPECT_EQ(record.action, krolt::Action::kQuit);
 }
 
-// Ctrl-C while the editor waits for a key ends it at once with code 255 (no further key is
-// needed), the file untouched and the terminal as it was.
-TEST_F(EditorTerminalTest, CtrlCInTheWaitForAKeyEndsTheEditorAtOnce) {
+// The command of a tmux session that runs the editor in dir, dumping its screens to dump and
+// its tones to tones, and then says how it ended and whether the terminal is as it was.
+std::string EditorCommand(const std::filesystem::path& dir) {
+  return "cd " + dir.string() + "; s1=$(stty -g); KROLT_SCREEN_DUMP=" + (dir / "dump").string() +
+         " KROLT_SOUND=" + (dir / "tones").string() + " " + ProgramPath("krl_edit").string() +
+         "; rc=$?; s2=$(stty -g); [ \"$s1\" = \"$s2\" ] && same=yes || same=no; "
+         "echo rc=$rc same=$same; exec sleep 60";
+}
+
+// Ctrl-C is a key without a command: a beep, and the editor goes on with the text intact.
+TEST_F(EditorTerminalTest, CtrlCIsAKeyWithoutACommand) {
   ScratchDir dir;
   WriteFile(dir / "PROG.KRL", "first\n");
   WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("PROG.KRL")));
   const std::filesystem::path dump = dir / "dump";
-  TmuxSession tmux("cd " + dir.path().string() + " && s1=$(stty -g); KROLT_SCREEN_DUMP=" +
-                       dump.string() + " " + ProgramPath("krl_edit").string() +
-                       "; rc=$?; s2=$(stty -g); [ \"$s1\" = \"$s2\" ] && same=yes || same=no; "
-                       "echo rc=$rc same=$same; exec sleep 60",
-                   kScreenRows);
+  TmuxSession tmux(EditorCommand(dir.path()), kScreenRows);
   ASSERT_TRUE(WaitForScreens(dump, 1)) << tmux.Dump();
   tmux.SendKeys("x");
   ASSERT_TRUE(WaitForScreens(dump, 2));
   tmux.SendKeys("C-c");
-  ASSERT_TRUE(tmux.WaitForAnyRow("rc=255 same=yes"));
-  EXPECT_FALSE(tmux.AlternateScreen());
-  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "first\n");
-  EXPECT_EQ(DumpedScreens(ReadFile(dump)), 2);
+  ASSERT_TRUE(WaitForScreens(dump, 3)) << tmux.Dump();
+  EXPECT_TRUE(tmux.AlternateScreen());
+  EXPECT_EQ(tmux.Screen()[1], " xfirst");
+  EXPECT_EQ(CountOf(DumpOf(dir / "tones"), "tone 700 Hz"), 1);
+  tmux.SendKeys("F2");
+  ASSERT_TRUE(WaitForScreens(dump, 4));
+  tmux.SendKeys("M-x");
+  ASSERT_TRUE(tmux.WaitForAnyRow("rc=0 same=yes"));
+  EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "xfirst\n");
+}
+
+// SIGHUP (a closed terminal) or SIGTERM with a modified text: the text goes to a recovery
+// file beside the work file, never over an existing one, and after the terminal is put back
+// a line names it; the editor ends by the signal. An unmodified text writes nothing.
+TEST_F(EditorTerminalTest, ASignalWritesAModifiedTextToARecoveryFile) {
+  struct Case {
+    int sig;
+    bool modify;
+    const char* existing;  // a recovery file already there, or nullptr
+    const char* expected;  // the recovery file written, or nullptr
+  };
+  for (const Case& c : {Case{SIGHUP, true, nullptr, "PROG.KRL.save"},
+                        Case{SIGTERM, true, "PROG.KRL.save", "PROG.KRL.save1"},
+                        Case{SIGTERM, false, nullptr, nullptr}}) {
+    SCOPED_TRACE(c.sig);
+    ScratchDir dir;
+    WriteFile(dir / "PROG.KRL", "first\n");
+    if (c.existing != nullptr) WriteFile(dir / c.existing, "an older recovery\n");
+    WriteFile(dir / "KROLTCFG.CFG", RecordBytes(LauncherRecord("PROG.KRL")));
+    const std::filesystem::path dump = dir / "dump";
+    TmuxSession tmux(EditorCommand(dir.path()), kScreenRows);
+    ASSERT_TRUE(WaitForScreens(dump, 1)) << tmux.Dump();
+    if (c.modify) {
+      tmux.SendKeys("x");
+      ASSERT_TRUE(WaitForScreens(dump, 2));
+    }
+    std::string editor =
+        testing_support::RunProgram("/usr/bin/pgrep", {"-P", tmux.Format("#{pane_pid}")}).out;
+    ASSERT_FALSE(editor.empty());
+    ASSERT_EQ(kill(std::stoi(editor), c.sig), 0);
+    ASSERT_TRUE(tmux.WaitForAnyRow("rc=" + std::to_string(128 + c.sig) + " same=yes"))
+        << tmux.Dump();
+    EXPECT_FALSE(tmux.AlternateScreen());
+    EXPECT_EQ(ReadFile(dir / "PROG.KRL"), "first\n");
+    if (c.existing != nullptr) {
+      EXPECT_EQ(ReadFile(dir / c.existing), "an older recovery\n");
+    }
+    std::vector<std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      std::string name = entry.path().filename();
+      if (name.find(".save") != std::string::npos && (c.existing == nullptr || name != c.existing))
+        saves.push_back(name);
+    }
+    if (c.expected == nullptr) {
+      EXPECT_EQ(saves, std::vector<std::string>{});
+      continue;
+    }
+    EXPECT_EQ(saves, std::vector<std::string>{c.expected});
+    EXPECT_EQ(ReadFile(dir / c.expected), "xfirst\n");
+    std::string shown = (std::filesystem::canonical(dir.path()) / c.expected).string();
+    EXPECT_TRUE(tmux.WaitForAnyRow(shown)) << tmux.Dump();
+  }
 }
 
 }  // namespace
