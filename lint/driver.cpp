@@ -1,6 +1,9 @@
 // The lint's main rule and its report file.
 #include "lint/driver.h"
 
+#include <string>
+#include <utility>
+
 #include "checker/scanner.h"
 #include "config/records.h"
 #include "lint/checks.h"
@@ -28,6 +31,17 @@ constexpr std::size_t kStoredName = 80;
 // The one lexical error after which the scan goes on to the end of the source.
 constexpr std::string_view kTooManyLines =
     "TOO BIG FILE (MORE THAN 800 LINES). SPLIT IT TO SMALLER PARTS";
+
+// The report's name from its opening on: a fatal stop (deep nesting, exhausted memory, a
+// failed write) erases the report after the text-file slots are closed, so that a run that
+// did not end leaves no report looking whole.
+std::string g_report_name;
+
+void EraseUnfinishedReport() {
+  std::string name = std::move(g_report_name);
+  g_report_name.clear();
+  if (!name.empty() && platform::FileExists(name)) platform::EraseFile(name);
+}
 
 void PrintTable(std::initializer_list<A> elements) {
   A list = 0;
@@ -74,6 +88,8 @@ void LintMain() {
     platform::ScreenWriteLine("*** ERROR 19 Wrong file name in OPEN statement " + report_name);
     return;
   }
+  g_report_name = report_name;
+  krolt::AddFatalCloser(EraseUnfinishedReport);
   krolt::OUTATM(err, "   LINT  diagnostics:", true, true);
   krolt::OPN(display, NewAtom(" ", krolt::ATOM));
 

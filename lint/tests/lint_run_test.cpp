@@ -214,7 +214,8 @@ TEST_F(LintNameTest, PagingChangesNothingTheLintWrites) {
   EXPECT_NE(whole.out.find("\n600 warnings discovered \n"), std::string::npos);
 }
 
-// Expressions nested past the platform's depth guard end in the stack-overflow report.
+// Expressions nested past the platform's depth guard end in the stack-overflow report, and
+// the report begun before the stop is erased: no report is left that looks whole.
 TEST_F(LintNameTest, NestingPastTheDepthGuardEndsInTheStackOverflowReport) {
   std::string nested = std::string(1000, '(') + "1" + std::string(1000, ')');
   std::string source = "#M\n  $X :=\n";
@@ -224,6 +225,7 @@ TEST_F(LintNameTest, NestingPastTheDepthGuardEndsInTheStackOverflowReport) {
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_NE(run.out.find("Stack overflow; possible infinite recursion. Program aborted."),
             std::string::npos);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"m.krl"});
 }
 
 TEST_F(LintNameTest, AReportThatCannotBeCreatedIsNamedOnTheScreen) {
