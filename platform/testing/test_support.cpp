@@ -155,10 +155,14 @@ RunResult RunProgram(const fs::path& program, const std::vector<std::string>& ar
   return result;
 }
 
+// The name always has the same length (ten digits), so that a text that shows the folder's
+// path, such as a screen row cut at 80 columns, is the same on every run.
 ScratchDir::ScratchDir() {
   std::random_device rd;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    fs::path candidate = fs::temp_directory_path() / ("krolt-test-" + std::to_string(rd()));
+    std::string digits = std::to_string(rd());
+    digits.insert(0, 10 - digits.size(), '0');
+    fs::path candidate = fs::temp_directory_path() / ("krolt-test-" + digits);
     if (fs::create_directory(candidate)) {
       path_ = candidate;
       return;
