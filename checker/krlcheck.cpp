@@ -40,12 +40,14 @@ bool Readable(const std::string& file) {
   return true;
 }
 
-// The error's place and message on the screen: the file, line and message (cut to 80
-// characters), the column, and a caret under it.
+// The error's place and message on the screen: the file, line and message in 80 characters
+// (a long file name shown in the room the message leaves), the column, and a caret under it.
 void ShowError(std::string_view file, const SourceError& error) {
-  std::string place =
-      platform::AbsoluteName(file) + "(" + std::to_string(error.line) + "): Error " + error.message;
-  platform::ScreenWriteLine(std::string_view(place).substr(0, 80));
+  constexpr std::size_t kWidth = 80;
+  std::string rest = "(" + std::to_string(error.line) + "): Error " + error.message;
+  std::size_t room = rest.size() < kWidth ? kWidth - rest.size() : 0;
+  std::string place = platform::ShownName(platform::AbsoluteName(file), room) + rest;
+  platform::ScreenWriteLine(std::string_view(place).substr(0, kWidth));
   platform::ScreenWriteLine(" column = " + std::to_string(error.column));
   platform::ScreenWriteLine(std::string(error.column >= 2 ? error.column - 1 : 0, ' ') + "^");
 }

@@ -26,9 +26,11 @@ constexpr int kWriteControlLines = 1000;
 constexpr int kPageLines = 17;
 constexpr int kDirectoryRows = 18;
 
-// The inside of the error and not-saved boxes, and the room for a name in it (two rows).
+// The window of the error and not-saved boxes (its right column is the box's border), and the
+// room for a name in two rows inside the border after " File " at the fifth column.
 constexpr int kBoxLeft = 34, kBoxTop = 19, kBoxRight = 79, kBoxBottom = 22;
-constexpr size_t kShownNameRoom = 2 * (kBoxRight - kBoxLeft + 1) - 10;
+constexpr size_t kBoxInside = kBoxRight - kBoxLeft;
+constexpr size_t kShownNameRoom = 2 * kBoxInside - 10;
 
 const char* ErrorMessage(BoxError code) {
   switch (code) {
@@ -70,10 +72,15 @@ void WriteAt(int x, int y, std::string_view text) {
   ScreenWrite(text);
 }
 
-// A name as the red boxes show it: whole when it fits in room characters, else its last
-// room characters, so that a long path does not scroll the box's message away.
-std::string ShownName(const std::string& name, size_t room) {
-  return name.size() <= room ? name : name.substr(name.size() - room);
+// Writes text from column x of row y of a box on, row after row inside its right border.
+void WriteInBox(int x, int y, std::string_view text) {
+  while (!text.empty()) {
+    std::size_t room = kBoxInside - static_cast<std::size_t>(x - 1);
+    WriteAt(x, y, text.substr(0, room));
+    text.remove_prefix(std::min(room, text.size()));
+    x = 1;
+    ++y;
+  }
 }
 
 void ReadUntilEsc() {
@@ -253,7 +260,7 @@ bool AskSave(Session& session) {
   OpenRedBox("");
   Beep();
   SetTextAttribute(Palette().error);
-  WriteAt(5, 1, " File " + ShownName(session.current_name, kShownNameRoom));
+  WriteInBox(5, 1, " File " + platform::ShownName(session.current_name, kShownNameRoom));
   WriteAt(15, 3, "    not saved !   ");
   WriteAt(15, 4, "    Save ? (Y/N) ");
   bool go_on = false;
@@ -279,7 +286,7 @@ void ErrorBox(BoxError code, std::string_view name) {
   SetTextAttribute(Palette().error);
   Beep();
   WriteAt(3, 1, ErrorMessage(code));
-  WriteAt(1, 2, ShownName(FullName(name), kShownNameRoom));
+  WriteInBox(1, 2, platform::ShownName(FullName(name), kShownNameRoom));
   WriteAt(18, 4, "press ESC");
   ReadUntilEsc();
   SetTextAttribute(Palette().text);

@@ -175,7 +175,11 @@ void DrawFrame(const Session& session) {
   int none = 0;
   MenuBar(13, 1, static_cast<int>(kBarItems.size()), kBarItems, "u", none);
   PutText(74, 1, kVersion, colours.frame);
-  PutText(1, kStatusRow, " Workfile= " + session.current_name, colours.frame);
+  // The name keeps to its field, before the cursor's place at kStatusColumn.
+  const std::string workfile = " Workfile= ";
+  PutText(1, kStatusRow,
+          workfile + platform::ShownName(session.current_name, kStatusColumn - 1 - workfile.size()),
+          colours.frame);
   std::string_view legend = kLegend;
   for (size_t i = 0; i < legend.size(); ++i) {
     char ch = legend[i];

@@ -122,6 +122,15 @@ std::optional<std::string> FitName(std::string_view name, std::size_t limit,
   return std::nullopt;
 }
 
+std::string ShownName(std::string_view name, std::size_t width) {
+  std::string shown(name);
+  if (shown.size() <= width) return shown;
+  std::string relative = RelativeName(name);
+  if (!relative.empty() && relative.size() < shown.size()) shown = relative;
+  if (shown.size() <= width) return shown;
+  return shown.substr(shown.size() - width);
+}
+
 bool IsNullDeviceName(std::string_view component) {
   return SameIgnoringCase(component.substr(0, component.find('.')), "NUL");
 }

@@ -43,6 +43,11 @@ std::string RelativeName(std::string_view name);
 std::optional<std::string> FitName(std::string_view name, std::size_t limit,
                                    bool (*accept)(std::string_view) = nullptr);
 
+// The name as a screen field of width characters shows it: whole when it fits; else its
+// RelativeName when that is shorter; a form still too long is cut at its start, so that the
+// file's own name at its end stays in view. Never longer than width.
+std::string ShownName(std::string_view name, std::size_t width);
+
 // True for the DOS null device: a component whose part before its first "." is NUL in any
 // case ("nul", "NUL.TXT").
 bool IsNullDeviceName(std::string_view component);

@@ -39,10 +39,13 @@ class KrlcheckTest : public ::testing::Test {
   std::string Absolute(const std::string& name) const {
     return (fs::canonical(dir_.path()) / name).string();
   }
-  // The three report lines of an error, the first cut to 80 characters.
+  // The three report lines of an error. The first shows the file's absolute name when the
+  // line fits 80 characters with it, else the name relative to the scratch directory.
   std::string Report(const std::string& file, int line, int column, const std::string& message) {
-    std::string place = Absolute(file) + "(" + std::to_string(line) + "): Error " + message;
-    return place.substr(0, 80) + "\n column = " + std::to_string(column) + "\n" +
+    std::string rest = "(" + std::to_string(line) + "): Error " + message;
+    std::string place = Absolute(file) + rest;
+    if (place.size() > 80) place = file + rest;
+    return place + "\n column = " + std::to_string(column) + "\n" +
            std::string(column >= 2 ? column - 1 : 0, ' ') + "^\n";
   }
   testing_support::ScratchDir dir_;
@@ -149,6 +152,20 @@ TEST_F(KrlcheckTest, AReadOnlySourceStaysUntouchedAndTheFailureIsReported) {
   EXPECT_EQ(ReadFile(dir_ / "ro.krl"), source);
   EXPECT_EQ(fs::status(dir_ / "ro.krl").permissions(), fs::perms(0444));
   EXPECT_EQ(Entries(dir_.path()), std::vector<std::string>{"ro.krl"});
+}
+
+// A name too long for the report line beside the message is shown by its end.
+TEST_F(KrlcheckTest, ALongNameInTheReportLineKeepsTheMessage) {
+  const std::string folder = std::string(40, 'a') + "/" + std::string(30, 'b');
+  fs::create_directories(dir_ / folder);
+  WriteFile(dir_ / folder / "bad.krl", "#M\n  )\n##\n");
+  RunResult run = Check({folder + "/bad"});
+  EXPECT_EQ(run.exit_code, 3);
+  // The first line runs over into the next row; 14 characters are left beside the 66 of the
+  // line number and the message.
+  const std::string first = kBanner + folder + "/bad.krl";
+  EXPECT_EQ(run.out, first.substr(0, 80) + "\n" + first.substr(80) + "\nbbbbbb/bad.krl(2): Error " +
+                         kNoStatement + "\n column = 3\n  ^\n");
 }
 
 TEST_F(KrlcheckTest, ACrLfSourceKeepsItsLineEnds) {

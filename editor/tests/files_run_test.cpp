@@ -331,6 +331,44 @@ TEST_F(FilesRunTest, TheStateOfTheEditorAndTheHelpScreen) {
   EXPECT_EQ(help.attributes[4], "71*1 1E*2 71*67 1E*9 71*1");
 }
 
+// A work file whose name does not fit the status line's field (38 characters before the
+// line number) or the two rows of the "not saved" box (82 characters) is shown relative to
+// the current folder when that is shorter, and otherwise cut at its start; the line number
+// and the box stay whole.
+TEST_F(FilesRunTest, ALongNameKeepsToTheStatusLineAndTheBox) {
+  const std::string folder = "a_folder_with_a_long_name";
+  const std::string deeper = folder + "/" + folder + "/PROG.KRL";
+  struct Case {
+    std::string relative;  // the work file, relative to the scratch folder
+    std::string status;    // the name in the status line
+    std::string box;       // the name in the box
+  };
+  const Case cases[] = {
+      {folder + "/PROG.KRL", folder + "/PROG.KRL", Full(folder + "/PROG.KRL")},
+      {deeper, deeper.substr(deeper.size() - 38), deeper},
+  };
+  for (const Case& c : cases) {
+    fs::create_directories(Path(c.relative).parent_path());
+    Write(c.relative, kProgram);
+    WriteRecord(LauncherRecord(c.relative, kHome));
+    EditorRunResult run = Run(Typed("!") + Ext(kAltX) + Typed("n"));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    DumpedScreen screen = run.Screen(1);
+    EXPECT_EQ(At(screen, 24, 1, 11 + 38 + 6),
+              " Workfile= " + c.status + std::string(38 - c.status.size(), ' ') + " Line=")
+        << c.relative;
+    // The box's first row holds " File " and the first 35 characters of the name.
+    DumpedScreen question = run.Screen(3);
+    EXPECT_NE(question.rows[18].find("│     File " + c.box.substr(0, 35) + "│"), std::string::npos)
+        << question.rows[18];
+    EXPECT_NE(
+        question.rows[19].find("│" + c.box.substr(35) + std::string(80 - c.box.size(), ' ') + "│"),
+        std::string::npos)
+        << question.rows[19];
+    EXPECT_NE(question.rows[20].find("│                  not saved !   "), std::string::npos);
+  }
+}
+
 TEST_F(FilesRunTest, ANameTooLongForTheRecordIsStoredRelativeOrRefused) {
   fs::path deep = dir_.path();
   while (deep.string().size() < 90) deep /= "subdirectory";
@@ -368,9 +406,10 @@ TEST_F(FilesRunTest, ANameTooLongForTheRecordIsStoredRelativeOrRefused) {
       run.dump = testing_support::ReadFile(deep / "dump");
       DumpedScreen box = LastErrorBox(run);
       EXPECT_EQ(BoxMessage(box), "Unable to write - wrong file name");
-      // The name too long for the box shows its end.
+      // The name too long for the box's two rows shows its end, inside the border.
       std::string full = (deep / (long_name + ".krl")).string();
-      EXPECT_EQ(At(box, 20, 34, 46) + At(box, 21, 34, 36), full.substr(full.size() - 82));
+      EXPECT_EQ(At(box, 20, 34, 46), full.substr(full.size() - 80, 45) + "│");
+      EXPECT_EQ(At(box, 21, 34, 46), full.substr(full.size() - 35) + std::string(10, ' ') + "│");
     }
   }
 }

@@ -45,14 +45,14 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// Whether the editor's status row names file: the row's text before the line number (which a
-// long name runs under) is the start of the name.
+// Whether the editor's status row names file: the name shown before the line number is the
+// whole name or its end (relative to the work directory, or cut at its start).
 bool StatusNames(const std::string& row, const fs::path& file) {
+  const std::string label = " Workfile= ";
   size_t line = row.find(" Line=");
-  if (line == std::string::npos) return false;
-  std::string shown = row.substr(0, row.find_last_not_of(' ', line) + 1);
-  return std::string(" Workfile= " + file.string()).starts_with(shown) &&
-         shown.size() > std::string(" Workfile= ").size();
+  if (!row.starts_with(label) || line == std::string::npos) return false;
+  std::string shown = row.substr(label.size(), row.find_last_not_of(' ', line) + 1 - label.size());
+  return !shown.empty() && file.string().ends_with(shown);
 }
 
 // The code file KRLCHECK writes for source, made in a directory of its own.
