@@ -12,6 +12,7 @@
 #include "runtime/lists_trees.h"
 #include "runtime/operators.h"
 #include "runtime/text_output.h"
+#include "runtime/tool_kit.h"
 
 namespace xref {
 namespace {
@@ -20,11 +21,7 @@ using krolt::PTR;
 
 // The value every mark holds: the identifier T.
 A Mark() {
-  static const A t = [] {
-    A atom = 0;
-    krolt::MKATOM(krolt::PutAtom("T"), krolt::IDATOM, atom);
-    return atom;
-  }();
+  static const A t = krolt::NewAtom("T", krolt::IDATOM);
   return t;
 }
 
@@ -39,12 +36,6 @@ std::int32_t ArcCount(A tree) {
   bool success = false;
   krolt::BLTIN(rez, success, tree, krolt::kRuleLen);
   return rez.NU;
-}
-
-A Number(std::int32_t n) {
-  A number = 0;
-  krolt::MKNUMB(n, number);
-  return number;
 }
 
 // Marks the path of keys: tree[keys[0]][keys[1]]... = T, making the trees on the way. An
@@ -66,14 +57,14 @@ void MarkPath(A& tree, std::initializer_list<A> keys) {
 // The rule gets a number unless it has one: the count of numbered rules + 1.
 void NumberRule(Tables& tables, A rule) {
   if (Lookup(tables.rule_numbers, rule) != 0) return;
-  krolt::ADDARC(tables.rule_numbers, rule, Number(ArcCount(tables.rule_numbers) + 1));
+  krolt::ADDARC(tables.rule_numbers, rule, krolt::NewNumber(ArcCount(tables.rule_numbers) + 1));
 }
 
 // The rule's variables entry, made with "_" -> 0 when it is missing.
 A VariablesOf(Tables& tables, A rule) {
   A entry = Lookup(tables.variables, rule);
   if (entry != 0) return entry;
-  krolt::ADDARC(entry, krolt::PutAtom("_"), Number(0));
+  krolt::ADDARC(entry, krolt::PutAtom("_"), krolt::NewNumber(0));
   krolt::ADDARC(tables.variables, rule, entry);
   return entry;
 }
@@ -81,7 +72,8 @@ A VariablesOf(Tables& tables, A rule) {
 // Variable of rule: a new name gets the number of arcs the entry had before it.
 void RecordVariable(Tables& tables, A rule, A variable) {
   A entry = VariablesOf(tables, rule);
-  if (Lookup(entry, variable) == 0) krolt::ADDARC(entry, variable, Number(ArcCount(entry)));
+  if (Lookup(entry, variable) == 0)
+    krolt::ADDARC(entry, variable, krolt::NewNumber(ArcCount(entry)));
 }
 
 void RecordCall(Tables& tables, A current, A called) {
@@ -135,7 +127,7 @@ void TakeLastUse(Tables& tables, A current, PTR& cursor) {
 
 // The progress line of a rule: its count (from 1) and its name.
 void ShowRule(A file, std::int32_t count, A rule) {
-  krolt::OUTXT(file, Number(count), true, true);
+  krolt::OUTXT(file, krolt::NewNumber(count), true, true);
   krolt::OUTATM(file, "**prawilo #", false, false);
   A name = 0;
   krolt::MKATOM(rule, krolt::IDATOM, name);
@@ -191,7 +183,7 @@ void PutName(A file, A name) {
   PutObject(file, atom);
 }
 void PutCount(A file, std::int32_t n) {
-  PutObject(file, Number(n));
+  PutObject(file, krolt::NewNumber(n));
 }
 
 // Walks the arcs of a tree in the order they were added: visit(selector, value).

@@ -13,6 +13,7 @@
 #include "runtime/errors.h"
 #include "runtime/program_frame.h"
 #include "runtime/text_output.h"
+#include "runtime/tool_kit.h"
 #include "xref/cross_reference.h"
 
 namespace xref {
@@ -81,9 +82,7 @@ void CrossReference() {
   const A tables_file = krolt::PutAtom("CRT");
   const A screen = krolt::PutAtom("ERR");
   if (!OpenReports(listing, name + ".CRF", tables_file, name + ".CRT")) return;
-  A blank = 0;
-  krolt::MKATOM(krolt::PutAtom(" "), krolt::ATOM, blank);
-  krolt::OPN(screen, blank);
+  krolt::OPN(screen, krolt::NewAtom(" "));
 
   PutHeader(listing, name);
   krolt::OUTATM(listing, std::string(55, '-'), true, true);
