@@ -152,14 +152,17 @@ constexpr LeadTable MakeLeadTable() {
     if (kClasses.ident_start[ch]) t.lead[ch] = kLeadIdentifier;
     if (ch >= '0' && ch <= '9') t.lead[ch] = kLeadDigit;
   }
-  for (char ch : kPairFirst) t.lead[static_cast<unsigned char>(ch)] = kLeadPairStart;
-  for (char ch : kSingleSymbols) t.lead[static_cast<unsigned char>(ch)] = kLeadSingle;
-  t.lead[' '] = kLeadBlank;
-  t.lead['\t'] = kLeadBlank;
-  t.lead['\''] = kLeadQuote;
-  t.lead['%'] = kLeadPercent;
-  t.lead['#'] = kLeadHash;
-  t.lead['$'] = kLeadDollar;
+  auto lead = [&t](char ch) -> auto& {
+    return t.lead[static_cast<unsigned char>(ch)];
+  };
+  for (char ch : kPairFirst) lead(ch) = kLeadPairStart;
+  for (char ch : kSingleSymbols) lead(ch) = kLeadSingle;
+  lead(' ') = kLeadBlank;
+  lead('\t') = kLeadBlank;
+  lead('\'') = kLeadQuote;
+  lead('%') = kLeadPercent;
+  lead('#') = kLeadHash;
+  lead('$') = kLeadDollar;
   return t;
 }
 

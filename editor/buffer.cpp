@@ -13,9 +13,9 @@ void* Line::operator new(std::size_t bytes) {
   return line;
 }
 
-void Line::operator delete(void* line, std::size_t bytes) {
+void Line::operator delete(void* line) {
   platform::HeapRefund(kLineRecordBytes);
-  ::operator delete(line, bytes);
+  ::operator delete(line);
 }
 
 Text::~Text() {

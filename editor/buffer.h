@@ -23,7 +23,7 @@ struct Line {
   // Lines are counted against the platform's memory budget (what "available memory" and the
   // load's memory check see); a line is made even when the budget has no room left.
   static void* operator new(std::size_t bytes);
-  static void operator delete(void* line, std::size_t bytes);
+  static void operator delete(void* line);
 };
 
 struct Text {

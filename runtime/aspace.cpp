@@ -8,6 +8,7 @@
 
 #include "platform/heap.h"
 #include "runtime/errors.h"
+#include "runtime/page_writes.h"
 
 namespace krolt {
 
@@ -56,7 +57,7 @@ std::uint8_t* SlotOfPage(std::uint32_t page) {
   std::uint8_t* slot = Slot(a.cursor);
   if (slot[1] != 0) {
     slot[1] = 0;
-    if (!platform::RecordWrite(a.file, slot[0] - kResidentAPages, slot)) {
+    if (!WritePageRecord(PageFile::kAtoms, a.file, slot[0] - kResidentAPages, slot)) {
       FATAL("1005 - Current disk write error (disk is full)");
     }
     ++a.writes;

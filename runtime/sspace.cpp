@@ -15,6 +15,7 @@
 #include "platform/heap.h"
 #include "platform/screen.h"
 #include "runtime/errors.h"
+#include "runtime/page_writes.h"
 
 namespace krolt {
 
@@ -34,7 +35,7 @@ void WritePage(const SFrame* frame) {
   SSpace& s = g_sspace;
   std::uint32_t page = frame->page;
   if (page < s.disk_pages) {
-    if (!platform::RecordWrite(s.d_file, page, frame->bytes)) {
+    if (!WritePageRecord(PageFile::kAdditionalDisk, s.d_file, page, frame->bytes)) {
       FATAL("1006 - Virtual disk write error");
     }
     return;
@@ -45,7 +46,7 @@ void WritePage(const SFrame* frame) {
     }
     s.s_file_exists = true;
   }
-  if (!platform::RecordWrite(s.s_file, page - s.disk_pages, frame->bytes)) {
+  if (!WritePageRecord(PageFile::kStructures, s.s_file, page - s.disk_pages, frame->bytes)) {
     FATAL("1005 - Current disk write error (disk is full)");
   }
   ++s.writes;

@@ -6,6 +6,7 @@
 
 #include "checker/code_dump.h"
 #include "checker/tests/check_harness.h"
+#include "platform/testing/test_support.h"
 #include "runtime/object_file.h"
 
 namespace {
@@ -85,6 +86,11 @@ const CodeCase kCases[] = {
      "</>)\n(<0> b)\n<0>\n"},
 };
 
+// A case shows in the test list as its source.
+void PrintTo(const CodeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(std::string(c.source));
+}
+
 class CodeListTest : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(CodeListTest, BuildsTheCode) {
@@ -94,7 +100,10 @@ TEST_P(CodeListTest, BuildsTheCode) {
   EXPECT_EQ(krolt::DumpCode(outcome.code), c.dump) << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CodeListTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, CodeListTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<CodeCase>& info) {
+                           return testing_support::CaseName(info.param.source, info.index);
+                         });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checker/tests/check_harness.h"
+#include "platform/testing/test_support.h"
 #include "runtime/errors.h"
 #include "runtime/lists_trees.h"
 #include "runtime/tests/test_helpers.h"
@@ -144,6 +145,11 @@ const ErrorCase kCases[] = {
     {"#M ##\n#R (* a * #ORD ) ##\n", "406 THIS RULE WAS NOT DEFINED IN PROGRAM", 2, 11},
 };
 
+// A case shows in the test list as its message.
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(std::string(c.message));
+}
+
 class ParseErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ParseErrorTest, ReportsTheErrorLineAndPosition) {
@@ -157,7 +163,10 @@ TEST_P(ParseErrorTest, ReportsTheErrorLineAndPosition) {
   EXPECT_EQ(outcome.column, c.column) << c.main;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseErrorTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, ParseErrorTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ErrorCase>& info) {
+                           return testing_support::CaseName(info.param.message, info.index);
+                         });
 
 TEST(ParseErrors, CorrectProgramLeavesTheErrorFileAndPosition) {
   krolt_test::CheckOutcome outcome = CheckSources({{"main.krl", "#M #R(1) ##\n#R $X ##\n"}});
@@ -186,6 +195,10 @@ const IncludeCase kIncludeCases[] = {
      "59 EMPTY ALTERNATIVE IN (..!..) OR EMPTY () ARE NOT ALLOWED", "a.krl", 2, 5},
 };
 
+void PrintTo(const IncludeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(std::string(c.message));
+}
+
 class IncludeErrorTest : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(IncludeErrorTest, NamesTheFileThatHoldsTheError) {
@@ -197,7 +210,10 @@ TEST_P(IncludeErrorTest, NamesTheFileThatHoldsTheError) {
   EXPECT_EQ(outcome.column, c.column);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IncludeErrorTest, ::testing::ValuesIn(kIncludeCases));
+INSTANTIATE_TEST_SUITE_P(Table, IncludeErrorTest, ::testing::ValuesIn(kIncludeCases),
+                         [](const ::testing::TestParamInfo<IncludeCase>& info) {
+                           return testing_support::CaseName(info.param.message, info.index);
+                         });
 
 // A rule with the given number of distinct named variables.
 std::string RuleWithVariables(int count) {

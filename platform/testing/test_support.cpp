@@ -22,6 +22,17 @@ extern char** environ;
 namespace testing_support {
 namespace fs = std::filesystem;
 
+std::string CaseName(std::string_view text, std::size_t index) {
+  constexpr std::size_t kLetters = 24;
+  std::string name;
+  for (char c : text) {
+    if (name.size() == kLetters) break;
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (letter) name += c;
+  }
+  return (name.empty() ? "Case" : name) + "_" + std::to_string(index);
+}
+
 namespace {
 
 std::string EnvOr(const char* name, const std::string& fallback) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_support {
@@ -24,6 +25,10 @@ struct RunOptions {
   int timeout_seconds = 60;                // the program is killed after this long
   std::size_t stack_limit_bytes = 0;       // the program's stack limit (ulimit -s); 0 keeps it
 };
+
+// A stable name for case number index of a table-driven test: the letters and digits of the
+// first words of text (at most 24), then "_" and the index.
+std::string CaseName(std::string_view text, std::size_t index);
 
 // Path of a program built by this project (in the build's bin folder).
 std::filesystem::path ProgramPath(const std::string& name);

@@ -83,6 +83,29 @@ TEST(FatalStop, TemporaryFilesLeaveNothingBehind) {
   EXPECT_EQ(FilesBesideTheLog(closed.path()), std::vector<std::string>{});
 }
 
+TEST(FatalStop, AFailedPageWriteStopsWithItsFileMessage) {
+  struct Case {
+    const char* file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"s", "1005 - Current disk write error (disk is full)"},
+      {"a", "1005 - Current disk write error (disk is full)"},
+      {"d", "1006 - Virtual disk write error"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    fs::create_directory(dir / "disk");
+    RunOptions options;
+    options.cwd = dir.path();
+    options.env["KROLT_HEAP"] = std::to_string(3 * krolt::kFrameHeapBytes + 32768);
+    options.env["KROLT_DRIVE_D"] = (dir / "disk").string();
+    RunResult r = RunProgram(ProgramPath("runtime_probe"), {"page-write-fails", c.file}, options);
+    EXPECT_EQ(r.exit_code, 5) << c.file;
+    EXPECT_EQ(r.out, Framed(c.message)) << c.file;
+  }
+}
+
 TEST(ExitHandler, ANormalEndPassesWithoutOutput) {
   ScratchDir dir;
   RunResult r = RunProbe(dir, {"normal"});

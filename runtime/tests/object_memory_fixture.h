@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,11 @@ enum class Budget { kDefault, kThreeFrames };
 
 inline std::string BudgetName(const ::testing::TestParamInfo<Budget>& info) {
   return info.param == Budget::kDefault ? "DefaultHeap" : "ThreeFrames";
+}
+
+// How a budget shows in the test list.
+inline void PrintTo(Budget budget, std::ostream* out) {
+  *out << (budget == Budget::kDefault ? "default heap" : "three frames");
 }
 
 // Lines ER wrote to the print file.

@@ -11,6 +11,7 @@
 #include "platform/halt.h"
 #include "runtime/aspace.h"
 #include "runtime/errors.h"
+#include "runtime/page_writes.h"
 #include "runtime/sspace.h"
 
 namespace {
@@ -123,6 +124,20 @@ int main(int argc, char** argv) {
     Node self{nullptr};
     self.child = &self;
     return Walk(&self, 0);
+  }
+  if (mode == "page-write-fails") {
+    // arg names the page file whose writes fail: a (atoms), s (structures), d (the
+    // additional disk D).
+    krolt::PageFile kind = arg == "a"   ? krolt::PageFile::kAtoms
+                           : arg == "s" ? krolt::PageFile::kStructures
+                                        : krolt::PageFile::kAdditionalDisk;
+    krolt::SetPageWritesFailing(kind, true);
+    krolt::SINIT(arg == "d" ? 'D' : '@');
+    krolt::AINIT();
+    UseTheTemporaryFiles();
+    krolt::ACLOSE();
+    krolt::SCLOSE();
+    return 0;
   }
   if (mode == "paging-then-fatal" || mode == "paging-then-close") {
     krolt::SINIT('@');
