@@ -184,13 +184,17 @@ void TXTNUM(std::string_view text, std::int32_t& value, int& error_position) {
     error_position = 1;
     return;
   }
+  // A value past the 32-bit range is no number: the digit that would take it there counts as
+  // the first wrong character, so that "4294967297" never becomes the number 1.
+  const std::uint32_t limit = negative ? 2147483648u : 2147483647u;
   std::uint32_t accumulated = 0;
   for (; i < text.size(); ++i) {
-    if (!IsDigit(text[i])) {
+    std::uint32_t digit = static_cast<std::uint32_t>(text[i] - '0');
+    if (!IsDigit(text[i]) || accumulated > (limit - digit) / 10) {
       error_position = static_cast<int>(i) + 1;
       return;
     }
-    accumulated = accumulated * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    accumulated = accumulated * 10 + digit;
   }
   error_position = 0;
   value = static_cast<std::int32_t>(negative ? 0u - accumulated : accumulated);
