@@ -267,6 +267,20 @@ int RelationCode(std::string_view op) {
   return 2;
 }
 
+// The right operand of DIV and MOD. A divisor written as zero (the constant 0, NULL or a truth
+// value) becomes NUMVAL(NULL), a zero the Pascal compiler cannot see: it refuses a division by
+// a constant zero, while the program must stop with the division-by-zero report when the
+// division runs, as it does for a divisor computed as zero.
+Operand DivisorChecked(const std::string& op, A divisor) {
+  Operand operand = ArithmeticOperand(divisor);
+  if (op != "DIV" && op != "MOD") return operand;
+  std::int32_t value = 0;
+  bool zero = TipOf(divisor) == Tip::kNumber
+                  ? NumberValue(trees::Select(divisor, trees::kVAL), value) && value == 0
+                  : Typed(divisor) || NullPlace(divisor);
+  return zero ? Text("NUMVAL(NULL)") : operand;
+}
+
 bool WriteBinaryOperator(A node) {
   static constexpr std::string_view kOperators[] = {"+", "-", "*",  "DIV", "MOD",
                                                     ">", "<", ">=", "<="};
@@ -286,7 +300,7 @@ bool WriteBinaryOperator(A node) {
     Lit(TipOf(node) == Tip::kNumber ? ".NU:=" : ".BO:=", kBlank);
     Emit(ArithmeticOperand(a), kBlank);
     Lit(op, kBlank);
-    Emit(ArithmeticOperand(b), kBlank);
+    Emit(DivisorChecked(op, b), kBlank);
     Lit(";", kBlank);
     return true;
   }

@@ -124,6 +124,12 @@ const ProgramCase kCases[] = {
      "\n--------------------------\nDivision by zero. Program aborted.\n"
      "------ PRESS ENTER ------ \n",
      {{"out.lst", "before\n"}}},
+    {"divzero",
+     {"out.lst"},
+     5,
+     "\n--------------------------\nDivision by zero. Program aborted.\n"
+     "------ PRESS ENTER ------ \n",
+     {{"out.lst", "1\nbefore\n"}}},
 };
 
 // The case's name stands for it in the test's name.
