@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "checker/scanner.h"
 #include "config/records.h"
@@ -53,6 +55,19 @@ void ReportBadName(const std::string& name) {
   platform::ScreenWriteLine("*** ERROR 19 Wrong file name in OPEN statement " + name);
 }
 
+// The reports' names from their opening on: a fatal stop (exhausted memory, a failed write,
+// Ctrl-Break) erases them after the text-file slots are closed, so that a run that did not end
+// leaves no report looking whole.
+std::vector<std::string> g_open_reports;
+
+void EraseUnfinishedReports() {
+  std::vector<std::string> names = std::move(g_open_reports);
+  g_open_reports.clear();
+  for (const std::string& name : names) {
+    if (platform::FileExists(name)) platform::EraseFile(name);
+  }
+}
+
 // Opens both reports under their full names; when one cannot be created, nothing is left:
 // the other is closed and erased again.
 bool OpenReports(A listing, const std::string& listing_name, A tables,
@@ -67,6 +82,8 @@ bool OpenReports(A listing, const std::string& listing_name, A tables,
     platform::EraseFile(listing_name);
     return false;
   }
+  g_open_reports = {listing_name, tables_name};
+  krolt::AddFatalCloser(EraseUnfinishedReports);
   return true;
 }
 

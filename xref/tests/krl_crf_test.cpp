@@ -2,7 +2,12 @@
 // folder, the cross-referencer run on them, and the screen and every file it writes compared
 // byte for byte with xref/tests/cases/<case>/expected (screen.txt is the screen). Set
 // KROLT_UPDATE_GOLDENS=1 to write the expected files from a run, then review them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +17,8 @@
 #include <vector>
 
 #include "platform/testing/test_support.h"
+
+extern char** environ;
 
 namespace {
 
@@ -167,6 +174,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadReportCase>& info) {
       return std::string(info.param.title);
     });
+
+// Ctrl-Break while the tables are gathered ends the run with the fatal stop, and the
+// reports begun are erased: no report is left that looks whole.
+TEST(CrossReferenceStop, CtrlBreakDuringTheWalkLeavesNoReport) {
+  ScratchDir dir;
+  std::string main;
+  int rule = 0;
+  for (int part = 0; part < 5; ++part) {
+    std::string text;
+    for (int i = 0; i < 790; ++i, ++rule) {
+      text += "#R" + std::to_string(rule) + " $X ;; #R" + std::to_string(rule + 1) + "($X) ##\n";
+    }
+    WriteFile(dir / ("part" + std::to_string(part) + ".krl"), text);
+    main += "%INCLUDE part" + std::to_string(part) + ".krl\n";
+  }
+  WriteFile(dir / "BIG.KRL", main);
+  const std::map<std::string, std::string> before = FilesIn(dir.path());
+
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const std::string program = fs::absolute(ProgramPath("krl_crf")).string();
+  const std::string cwd = dir.path().string();
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>("s"),
+                             const_cast<char*>("BIG"), nullptr};
+  const fs::path old_cwd = fs::current_path();
+  fs::current_path(dir.path());
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  fs::current_path(old_cwd);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  ASSERT_EQ(spawned, 0);
+  // The second rule's progress line comes after both reports are open.
+  std::string shown;
+  char buffer[4096];
+  while (shown.find("2 **prawilo #R1") == std::string::npos) {
+    ssize_t n = read(out[0], buffer, sizeof buffer);
+    ASSERT_GT(n, 0) << shown;
+    shown.append(buffer, static_cast<size_t>(n));
+  }
+  kill(pid, SIGINT);
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    shown.append(buffer, static_cast<size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << status;
+  EXPECT_NE(OnOneLine(shown).find("Terminated by Ctrl-Break. Program aborted."), std::string::npos)
+      << shown;
+  EXPECT_EQ(OnOneLine(shown).find("O.K."), std::string::npos);
+  EXPECT_EQ(FilesIn(dir.path()), before);
+}
 
 TEST(CrossReferenceNames, WithoutANameTheUsageIsShownAndNothingWritten) {
   ScratchDir dir;
