@@ -4,11 +4,11 @@
 // A repetition ends when one round of it consumed no element, so that a body that can
 // succeed without taking anything (an option, a condition, a statement group, a rule that
 // consumes nothing, any repetition on a tree cursor) never loops for ever: the round is
-// counted as completed (the flag of (+ +) set) and the repetition ends there. Without a
-// delimiter the cursor after the body is compared with the position the round began at,
-// kept in PL<K>; with one, the cursor after the delimiter is compared with the position
-// after the body (PL<K> then), so a delimiter that takes an element keeps the repetition
-// going whatever the body took.
+// counted as completed (the flag of (+ +) set) and the repetition ends there. The cursor
+// after the body is compared with PL<K>, the position after the previous body (where the
+// repetition began, in the first round): a round is the delimiter before the body and the
+// body, so a delimiter that takes nothing, a rule that may match no element, ends the
+// repetition only when the body after it takes nothing too.
 //
 // A list that ends right after a delimiter ends the repetition with the cursor put back
 // before that delimiter, as a body that fails after it does: (* $X * ',' ) takes no
@@ -96,20 +96,14 @@ bool WriteRepetition(A node) {
     {
       Keep keep_label(g_state.failure_label, exit_label);
       WriteElements(trees::ElementsOf(body));
-      if (delimiter == A_NULL) {
-        if (flag != A_NULL) WriteFlagSet(flag);
-        WriteSamePositionTest(k);
-        WriteJump(exit_label);
-        Lit(";", kBlank);
-        WriteKeepPosition(k);
-      } else {
-        WriteKeepPosition(k);
-        if (flag != A_NULL) WriteFlagSet(flag);
+      if (flag != A_NULL) WriteFlagSet(flag);
+      WriteSamePositionTest(k);
+      WriteJump(exit_label);
+      Lit(";", kBlank);
+      WriteKeepPosition(k);
+      if (delimiter != A_NULL) {
         g_state.failure_label = delimiter_label;
         WritePatternElement(delimiter);
-        WriteSamePositionTest(k);
-        WriteJump(delimiter_label);
-        Lit(";", kBlank);
       }
     }
     Lit("END;", kLineBlank);

@@ -1,10 +1,12 @@
 -- Patterns that once went wrong: the empty list pattern, repetitions whose round can take
--- nothing, IMPLODE in a tree branch.
+-- nothing, a delimiter that may take nothing, IMPLODE in a tree branch.
 #FAULTS
   PRINT #EMPTY(NULL);
   PRINT #EMPTY((. a .));
   PRINT #MAYBE((. a a b .));
   PRINT #TESTS((. a b .));
+  PRINT #SPACED((. a b ',' c .));
+  PRINT #SPACED((. a ',' .));
   PRINT #NAME(<. name: (. ab 12 .) .>)
 ##
 
@@ -19,6 +21,16 @@
 
 #TESTS
   (. (+ V'(T) +) $FIRST $SECOND .) / RETURN $FIRST /
+##
+
+-- The delimiter is an optional ',': a round that takes an element goes on after it.
+#SPACED
+  (. (* $X * #COMMA ) .) / RETURN $X / ;;
+  $OTHER / RETURN stopped /
+##
+
+#COMMA
+  [ ',' ]
 ##
 
 #NAME
