@@ -122,12 +122,25 @@ void OptionalGroup(Parser& p, A& list) {
   if (ParseStatementGroups(p, statements)) AppendAll(list, statements);
 }
 
-// Statements of a group, a pattern with optional prefix, statements of a group: appended
-// to list. False when the pattern is missing.
+// Statements of a group, a pattern, statements of a group: appended to list. False when the
+// pattern is missing. The pattern is a repetition, an option or one with optional prefix:
+// the checker takes any one element as a tree branch's value or an alternative's part.
 bool ParseGroupedPattern(Parser& p, A& list) {
   OptionalGroup(p, list);
   A pattern = A_NULL;
-  if (!ParsePrefixedPattern(p, pattern)) return false;
+  std::size_t start = p.pos;
+  bool (*const forms[])(Parser&, A&) = {ParseStarList, ParsePlusList, ParseOptional,
+                                        ParsePrefixedPattern};
+  bool parsed = false;
+  for (auto form : forms) {
+    p.pos = start;
+    parsed = form(p, pattern);
+    if (parsed) break;
+  }
+  if (!parsed) {
+    p.pos = start;
+    return false;
+  }
   LCONC(list, pattern);
   OptionalGroup(p, list);
   return true;

@@ -1,5 +1,6 @@
 -- Patterns that once went wrong: the empty list pattern, repetitions whose round can take
--- nothing, a delimiter that may take nothing, IMPLODE in a tree branch.
+-- nothing, a delimiter that may take nothing, IMPLODE in a tree branch, a repetition or an
+-- option as a tree branch's value.
 #FAULTS
   PRINT #EMPTY(NULL);
   PRINT #EMPTY((. a .));
@@ -7,7 +8,9 @@
   PRINT #TESTS((. a b .));
   PRINT #SPACED((. a b ',' c .));
   PRINT #SPACED((. a ',' .));
-  PRINT #NAME(<. name: (. ab 12 .) .>)
+  PRINT #NAME(<. name: (. ab 12 .) .>);
+  PRINT #BRANCHED(<. a: x, b: y .>);
+  PRINT #BRANCHED(<. a: x .>)
 ##
 
 #EMPTY
@@ -35,4 +38,10 @@
 
 #NAME
   <. name: $N := #IMPLODE .> / RETURN $N /
+##
+
+-- On a tree cursor a repetition takes the branch's value in one round; the option takes it
+-- when there is one.
+#BRANCHED
+  <. a: (* $X *), [b: [ $Y ] ] .> / RETURN (. $X $Y .) /
 ##
