@@ -179,10 +179,14 @@ bool WriteImplodePattern(A node) {
   return true;
 }
 
-// EXPLODE of the current element; the cursor stays where it is.
+// EXPLODE of the current element; the cursor stays where it is. It succeeds when there is a
+// current element, whatever an element before it left in SUCCESS1 (a list pattern's entry
+// leaves it FALSE, which would make #EXPLODE fail as the first element of every list).
 bool WriteExplodePattern(A node) {
   if (!IsListKind(node, trees::kEXPLODE)) return false;
-  Lit("EXPLOD(PL", kNewLine);
+  Lit("SUCCESS1:=PL", kNewLine);
+  Num(Cursor());
+  Lit(".NEL<>0;EXPLOD(PL");
   Num(Cursor());
   Lit(".CEL,REZ1);");
   WriteFailureCheck();

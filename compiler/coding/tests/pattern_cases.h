@@ -108,7 +108,7 @@ inline constexpr PatternCase kElementCases[] = {
     {"Explode", "EXPLODE[T]",
      "\n"
      "\n"
-     "EXPLOD(PL1.CEL,REZ1);\n"
+     "SUCCESS1:=PL1.NEL<>0;EXPLOD(PL1.CEL,REZ1);\n"
      "IF NOT SUCCESS1 THEN GOTO 101 ; \n"},
     {"Assignment", "':='{VAR:VAR{NAME:X} PAT:ATM{VAL:abc mesto:7}}",
      "\n"

@@ -107,6 +107,7 @@ const ProgramCase kCases[] = {
        "-2147483648 -2147483648 \n"
        "-2147483649 \n"
        "4294967297 \n"}}},
+    {"explodepat", {"out.lst"}, 0, "", {{"out.txt", "\na b cd none x y z \n"}}},
     {"callpas",
      {"out.lst/M77"},
      0,
