@@ -125,17 +125,6 @@ void ReadLine(A prompt) {
 // The warning for "?" when the messages go to a file.
 constexpr std::string_view kUseQuestion = " Use \" ? \" only if output to screen allowed !";
 
-// PRINT of a constant text: the text itself and a line end, on the screen or in the print
-// file.
-void PrintText(std::string_view text) {
-  std::string line = std::string(text) + "\n";
-  if (krolt::out_screen) {
-    printing::WriteScreen(line);
-  } else {
-    krolt::PrintFileWrite(line);
-  }
-}
-
 void Print(A x) {
   if (krolt::out_screen) {
     printing::PSCR(x);
@@ -261,7 +250,7 @@ bool Walk(A params, const Constants& c) {
     int type = krolt::TypeOf(x);
     if (IsAtom(x, "?")) {
       SayObject(path, true);
-      if (!IsAtom(message, "s")) PrintText(kUseQuestion);
+      if (!IsAtom(message, "s")) printing::PrintLine(kUseQuestion);
       Report(obj, c);
       return true;
     }

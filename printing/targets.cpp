@@ -2,6 +2,8 @@
 // of the program frame.
 #include "printing/targets.h"
 
+#include <string>
+
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "runtime/program_frame.h"
@@ -27,6 +29,15 @@ void SetScreenColour(int colour) {
 void WaitForKey() {
   // An extended key comes as 0 and its scan code: both are read.
   if (platform::ReadKey() == 0 && !platform::KeyInputEnded()) platform::ReadKey();
+}
+
+void PrintLine(std::string_view text) {
+  std::string line = std::string(text) + "\n";
+  if (krolt::out_screen) {
+    WriteScreen(line);
+  } else {
+    WritePrintFile(line);
+  }
 }
 
 }  // namespace printing

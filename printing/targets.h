@@ -15,4 +15,8 @@ void SetScreenColour(int colour);
 // Waits until a key is pressed and reads it; returns at once at end of input.
 void WaitForKey();
 
+// PRINT of a constant text: the text and a line end, on the screen when the print
+// destination is the screen, else in the print file.
+void PrintLine(std::string_view text);
+
 }  // namespace printing

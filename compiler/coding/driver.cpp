@@ -11,7 +11,7 @@
 #include "compiler/coding/writer_state.h"
 #include "compiler/user_procedures.h"
 #include "platform/files.h"
-#include "printing/print_object.h"
+#include "printing/targets.h"
 #include "runtime/aspace.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
@@ -112,12 +112,9 @@ void CodeProgram() {
   trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(1));
   for (int k = 2; k <= files; ++k) {
     trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(k));
-    A reopen = MakeTextAtom("Compiler reopen");
-    if (out_screen) {
-      printing::PSCR(reopen);
-    } else {
-      printing::POUT(reopen);
-    }
+    // PRINT of the constant text; on the screen it leaves the progress row first.
+    if (out_screen) printing::WriteScreen("\n");
+    printing::PrintLine("Compiler reopen");
     A moved = A_NULL;
     USE_COMPAC(tables, A_NULL, A_NULL, moved);
     tables = moved;

@@ -217,6 +217,16 @@ TEST(CodingPassNames, IncludedFilesInALongFolderAreCodedWhole) {
   }
 }
 
+// Between source files the pass prints the line "Compiler reopen" to the print destination.
+TEST(CodingPassNames, EachFurtherFileIsAnnouncedInThePrintFile) {
+  fs::path folder = SourcePath("compiler/coding/tests/cases/three_files");
+  ScratchDir dir;
+  ASSERT_NO_FATAL_FAILURE(Prepare(folder, dir.path()));
+  RunResult r = RunTool("krl_cod", {"print.txt"}, dir.path());
+  EXPECT_EQ(r.exit_code, 0) << r.out;
+  EXPECT_EQ(ReadFile(dir / "print.txt"), "Compiler reopen\nCompiler reopen\n");
+}
+
 // The failure table: what is on the screen, which files are left, the exit code.
 TEST(CodingPassFailures, WithoutAModuleListNothingIsWritten) {
   ScratchDir dir;
@@ -246,8 +256,8 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
   WriteFile(dir / "tolp_2.pas", "old\n");
   RunResult r = RunTool("krl_cod", {"s"}, dir.path());
   EXPECT_EQ(WithoutDir(r.out, dir.path()),
-            "KROLT v.2.45 prog\n'Compiler reopen' \nCoding <dir>/one (2 of 3 files) #ONE\n"
-            "'Compiler reopen' \n Compilation aborted - no file <dir>/two.KD2 \n");
+            "KROLT v.2.45 prog\nCompiler reopen\nCoding <dir>/one (2 of 3 files) #ONE\n"
+            "Compiler reopen\n\n Compilation aborted - no file <dir>/two.KD2 \n");
   EXPECT_EQ(r.exit_code, 3);
   std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas", "tolp_0.pas", "tolp_1.pas"};
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
