@@ -1,7 +1,9 @@
 // Every numbered error that checked source can reach: the exact error line (number, the
 // variable part, the text), the file that holds the error and its position.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -282,8 +284,27 @@ std::string NestedParentheses(int depth) {
   return text + " ##\n";
 }
 
+// Runs work on a thread with a stack of 64 MiB: nesting just below the level guard needs more
+// than the 8 MiB of a main thread in a build with larger frames (a clang sanitizer build),
+// where the stack guard would end it first.
+void OnLargeStack(void (*work)()) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{64} << 20), 0);
+  pthread_t thread;
+  auto run = [](void* w) -> void* {
+    reinterpret_cast<void (*)()>(w)();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, reinterpret_cast<void*>(work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
 TEST(Nesting, DeepExpressionsAreParsed) {
-  EXPECT_EQ(CheckSources({{"main.krl", NestedParentheses(3900)}}).message, "");
+  OnLargeStack([] {
+    EXPECT_EQ(CheckSources({{"main.krl", NestedParentheses(3900)}}).message, "");
+  });
 }
 
 // The scratch directory is made here, outside the child that ends in the fatal stop, so
