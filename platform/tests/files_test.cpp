@@ -197,6 +197,24 @@ TEST_F(FilesTest, RecordFilesDoNotFollowSymbolicLinks) {
   EXPECT_EQ(ReadFile("victim"), "keep");
 }
 
+// Files made only where nothing of the name exists: the create test of FWRTOK and a new file
+// with its contents (the editor's recovery file) never touch an existing file or go through
+// a symbolic link.
+TEST_F(FilesTest, NewFilesAreMadeOnlyWhereNothingOfTheNameExists) {
+  WriteFile("taken", "keep");
+  fs::create_symlink("missing_target", "dangling");
+  EXPECT_TRUE(platform::CanCreateFile("free"));
+  EXPECT_FALSE(fs::exists("free"));
+  EXPECT_FALSE(platform::CanCreateFile("taken"));
+  EXPECT_FALSE(platform::CanCreateFile("dangling"));
+  EXPECT_EQ(platform::CreateNewFile("new", "text\n"), 0);
+  EXPECT_EQ(ReadFile("new"), "text\n");
+  EXPECT_EQ(platform::CreateNewFile("taken", "other"), platform::kDosFileExists);
+  EXPECT_EQ(platform::CreateNewFile("dangling", "other"), platform::kDosFileExists);
+  EXPECT_EQ(ReadFile("taken"), "keep");
+  EXPECT_FALSE(fs::exists("missing_target"));
+}
+
 TEST_F(FilesTest, RewriteReplacesTheFileAndKeepsItsPermissions) {
   WriteFile("WORK.KRL", "old text\n");
   chmod("WORK.KRL", 0640);
