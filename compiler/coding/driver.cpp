@@ -69,6 +69,16 @@ void EraseUnwritten(int written, int files) {
   }
 }
 
+// A tree the writers refuse (damaged, or of another program) ends the run like a missing
+// file: the file being written and those after it are erased, so no unit that stops short is
+// left looking whole.
+void Refuse(const std::string& tree_file, int module, int files) {
+  OUTATM(ErrFile(), " Compilation aborted - tree not coded", true, true);
+  OUTATM(ErrFile(), tree_file, false, true);
+  g_aborted = true;
+  EraseUnwritten(module, files);
+}
+
 void CodeProgram() {
   trees::SetUpWords();
   g_tables = {};
@@ -106,8 +116,15 @@ void CodeProgram() {
   WriteRuleTableUnit();
   WriteConstantUnit();
   std::vector<A> rules = trees::ElementsOf(rule_trees);
-  WriteMainProgram(rules.empty() ? A_NULL : rules[0]);
-  WriteModule(rule_trees, 1);
+  if (!WriteMainProgram(rules.empty() ? A_NULL : rules[0])) {
+    if (platform::FileExists("tolp.pas")) platform::EraseFile("tolp.pas");
+    Refuse(first + ".KD2", 0, files);
+    return;
+  }
+  if (!WriteModule(rule_trees, 1)) {
+    Refuse(first + ".KD2", 0, files);
+    return;
+  }
 
   trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(1));
   for (int k = 2; k <= files; ++k) {
@@ -130,7 +147,10 @@ void CodeProgram() {
     ShowProgress(1, "Coding " + name + " (" + std::to_string(k) + " of " + std::to_string(files) +
                         " files)");
     TakeTables(tables, k - 1, files - 1);
-    WriteModule(rule_trees, 0);
+    if (!WriteModule(rule_trees, 0)) {
+      Refuse(name + ".KD2", k - 1, files);
+      return;
+    }
   }
 }
 

@@ -119,6 +119,24 @@ void WriteGlob(std::int32_t n, A k) {
   Obj(k);
 }
 
+// The most work places, cursors, flags or labels one rule can draw: the range of the
+// Pascal INTEGER. A tree holding more is damaged, and writing its declarations would not end.
+constexpr std::int32_t kMostCounted = 32767;
+
+// True when count is absent or a number that is no count (nothing is declared for it), or a
+// count in range; false when it is a number past the range.
+bool CountInRange(A count) {
+  std::int32_t n = 0;
+  return !NumberValue(count, n) || n <= kMostCounted;
+}
+
+bool CountsInRange(A rule) {
+  for (trees::Word counter : {trees::kMAXWRK, trees::kMAXPL, trees::kMAX_FLAG, trees::kMAXLABEL}) {
+    if (!CountInRange(trees::Select(rule, counter))) return false;
+  }
+  return true;
+}
+
 void WriteCountedLines(A count, const char* head, const char* tail) {
   std::int32_t n = 0;
   if (!NumberValue(count, n)) return;
@@ -283,6 +301,7 @@ bool WriteRule(A rule) {
   if (max_wrk == A_NULL || max_label == A_NULL || max_flag == A_NULL || max_pl == A_NULL) {
     return false;
   }
+  if (!CountsInRange(rule)) return false;
   A name = MakeTextAtom(AtomText(trees::KindOf(rule)));
   Keep rule_name(g_state.rule_name, name);
   Keep rule_tree(g_state.rule_tree, rule);
@@ -368,6 +387,7 @@ bool WriteMainProgram(A main_rule) {
   A max_pl = trees::Select(main_rule, trees::kMAXPL);
   A max_label = trees::Select(main_rule, trees::kMAXLABEL);
   if (max_wrk == A_NULL || max_pl == A_NULL || max_label == A_NULL) return false;
+  if (!CountsInRange(main_rule)) return false;
   A name = MakeTextAtom(AtomText(trees::KindOf(main_rule)));
   Keep main_name(g_state.main_rule_name, name);
   Keep rule_name(g_state.rule_name, name);

@@ -20,7 +20,8 @@ void ShowProgress(int column, const std::string& text);
 bool WriteMainProgram(A main_rule);
 // tolp_<m>.pas, m the module index of the tables, with the rules of the list from position
 // first (0 for a further file, 1 for the main file, whose first rule is the main rule).
-// False when a rule tree is refused (the writing stops there, the file is closed).
+// False when a rule tree is refused (the writing stops there, the file is closed; the
+// caller erases it).
 bool WriteModule(A rule_trees, int first);
 
 }  // namespace krolt::coding

@@ -263,5 +263,21 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
 }
 
+// A damaged tree file (a rule's flag count turned into millions) is refused: the unit being
+// written is erased, the run ends with exit code 3, and nothing is written without end.
+TEST(CodingPassFailures, ADamagedTreeIsRefusedAndItsUnitErased) {
+  fs::path folder = SourcePath("compiler/coding/tests/damaged/huge_count");
+  ScratchDir dir;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    fs::copy_file(entry.path(), dir / entry.path().filename());
+  }
+  WriteFile(dir / "tolp_0.pas", "old\n");
+  RunResult r = RunTool("krl_cod", {"s"}, dir.path());
+  EXPECT_EQ(r.out, "KROLT v.2.45 prog\n Compilation aborted - tree not coded prog.KD2 \n");
+  EXPECT_EQ(r.exit_code, 3);
+  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas"};
+  EXPECT_EQ(GeneratedFiles(dir.path()), left);
+}
+
 }  // namespace
 }  // namespace coding_test
