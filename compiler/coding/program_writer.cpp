@@ -303,6 +303,9 @@ bool WriteRule(A rule) {
   }
   if (!CountsInRange(rule)) return false;
   A name = MakeTextAtom(AtomText(trees::KindOf(rule)));
+  // A rule the tables do not number comes from a tree file of another program.
+  std::int32_t numbered = 0;
+  if (!RuleNumber(name, numbered)) return false;
   Keep rule_name(g_state.rule_name, name);
   Keep rule_tree(g_state.rule_tree, rule);
   ShowProgress(55, "#" + trees::TextOf(name));

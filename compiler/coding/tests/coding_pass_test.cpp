@@ -263,10 +263,13 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
 }
 
-// A damaged tree file (a rule's flag count turned into millions) is refused: the unit being
-// written is erased, the run ends with exit code 3, and nothing is written without end.
-TEST(CodingPassFailures, ADamagedTreeIsRefusedAndItsUnitErased) {
-  fs::path folder = SourcePath("compiler/coding/tests/damaged/huge_count");
+// Damaged tree files are refused: the unit being written is erased and the run ends with
+// exit code 3. huge_count: a rule's flag count turned into millions (it wrote without end);
+// other_program: the rule trees of another program beside this one's tables.
+class DamagedTreeTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedTreeTest, IsRefusedAndItsUnitErased) {
+  fs::path folder = SourcePath("compiler/coding/tests/damaged") / GetParam();
   ScratchDir dir;
   for (const auto& entry : fs::directory_iterator(folder)) {
     fs::copy_file(entry.path(), dir / entry.path().filename());
@@ -278,6 +281,11 @@ TEST(CodingPassFailures, ADamagedTreeIsRefusedAndItsUnitErased) {
   std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas"};
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTreeTest, ::testing::Values("huge_count", "other_program"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace coding_test
