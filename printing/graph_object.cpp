@@ -33,12 +33,14 @@ constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 constexpr int kStackSize = 100;
 constexpr int kRowsPerPause = 22;
-// What stands for a structure nested past the depth limit (or past the column stack).
+// Unlike PRINT the drawing has no depth limit of its own; this bound only stops an object
+// that holds itself on the last rows of its structures, which push no stack entry.
+constexpr int kMaxNesting = 1000;
+// What stands for a structure nested past kMaxNesting or past the column stack.
 constexpr std::string_view kCutMark = " .. ";
 
 struct Graph {
   bool to_screen = false;                   // GSCR; else GOUT
-  int limit = DepthLimit();                 // the PRINT depth limit bounds the nesting drawn
   int count = 1;                            // entries of the column stack in use
   std::array<int16_t, kStackSize + 1> w{};  // W[1..100]
   int line = 1;                             // GSCR's row counter
@@ -155,7 +157,7 @@ void Graph::Draw(A x) {
 // row chosen by whether it is the first, a middle or the last row.
 void Graph::Structure(A x, const ObjectHead& head) {
   // Each open structure takes at most one stack entry; a cyclic object would go on forever.
-  if (level + 1 > limit || count >= kStackSize) {
+  if (level + 1 > kMaxNesting || count >= kStackSize) {
     Text(kCutMark);
     return;
   }

@@ -30,12 +30,29 @@ void PrintTo(const GraphCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The list (1, itself): every level opens on the last row of the one around it, so only the
+// bound of 1000 levels ends the drawing.
 std::u32string Staircase() {
+  constexpr int kLevels = 1000;
   std::u32string out = U"╥─1";
-  for (int level = 1; level <= 14; ++level) {
+  for (int level = 1; level < kLevels; ++level) {
     out += U"\n" + std::u32string(2 * (level - 1), U' ') + U"╙─╥─1";
   }
-  return out + U"\n" + std::u32string(28, U' ') + U"╙─ .. ";
+  return out + U"\n" + std::u32string(2 * (kLevels - 1), U' ') + U"╙─ .. ";
+}
+
+// 120 lists, each the first element of the one around it: each open list takes an entry of
+// the column stack, so the 100th list, which finds the stack full, is a mark.
+std::u32string StackFull() {
+  std::u32string out;
+  for (int level = 1; level < 100; ++level) out += U"╥─";
+  out += U" .. ";
+  for (int level = 99; level >= 1; --level) {
+    out += U"\n";
+    for (int bar = 1; bar < level; ++bar) out += U"║ ";
+    out += U"╙─0";
+  }
+  return out;
 }
 
 class GoutTest : public ::testing::TestWithParam<GraphCase> {};
@@ -62,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"named_list", U"╥'n'::\n╟─1\n╙─2"},
         GraphCase{"graph_example", U"╥─1\n╟─┬X─╥─5\n║ │  ╙─6\n║ └YY─┬Z─7\n║     └W─8\n╙─4"},
         GraphCase{"empty", U"╥"},
-        // Nesting is bounded as PRINT bounds it: the 16th level is a mark.
-        GraphCase{"deep_list", std::u32string(30, U'─') + U" .. "},
-        GraphCase{"cyclic", Staircase()}, GraphCase{"short_value", U"──--/ ?? /--"}),
+        // Unlike PRINT, every level is drawn: sixteen lists, one inside the other.
+        GraphCase{"deep_list", std::u32string(32, U'─') + U"1"},
+        GraphCase{"deep_first", StackFull()}, GraphCase{"cyclic", Staircase()},
+        GraphCase{"short_value", U"──--/ ?? /--"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Gout, WritesNothingWhenThePrintDestinationIsTheScreen) {

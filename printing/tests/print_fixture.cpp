@@ -136,6 +136,13 @@ const std::map<std::string, std::function<A()>>& Cases() {
        }},
       {"deep_list", [] { return Nested(16, false); }},
       {"deep_tree", [] { return Nested(16, true); }},
+      // 120 lists, each the first of two elements of the one around it.
+      {"deep_first",
+       [] {
+         A inner = List({Number(0), Number(0)});
+         for (int level = 1; level < 120; ++level) inner = List({inner, Number(0)});
+         return inner;
+       }},
       {"nest",
        [] {
          return List({Number(1), List({Number(2), Number(3)}), Number(4)});
