@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoldenCase{"includes", "MAIN"}, GoldenCase{"last_targets", "GLOBALS"},
                       GoldenCase{"many_calls", "CALLS"}, GoldenCase{"recursion", "REC"},
                       GoldenCase{"walk_ends", "STRAY"}, GoldenCase{"lexical_error", "LEX"},
-                      GoldenCase{"number_name", "007"}, GoldenCase{"missing_source", "ABSENT"}),
+                      GoldenCase{"number_name", "007"}, GoldenCase{"missing_source", "ABSENT"},
+                      GoldenCase{"markers_in_rules", "INC"}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) {
       return std::string(info.param.folder);
     });
