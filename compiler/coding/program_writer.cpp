@@ -81,6 +81,18 @@ bool IsFail(A node) {
   return trees::IsKind(node, trees::kFAIL);
 }
 
+// A variable of the current rule that neither its variable table nor its LAST variables
+// number: the tree belongs to other tables (a stale or foreign tree file), and its place
+// would be a LOC the rule never declares.
+bool IsUnnumberedVariable(A node) {
+  if (!trees::IsKind(node, trees::kVAR)) return false;
+  A name = trees::Select(node, trees::kNAME);
+  if (TypeOf(name) != IDATOM || AtomText(name) == "_") return false;
+  A rule = g_state.rule_name;
+  return ArcValue(VariableTable(rule), AtomValue(name)) == A_NULL &&
+         ArcValue(LastVariables(rule), AtomValue(name)) == A_NULL;
+}
+
 // The rule's LAST-variable table entry for `_`.
 A UnderscoreLastNumber(A rule_name) {
   return ArcValue(LastVariables(rule_name), PutAtom("_"));
@@ -307,6 +319,7 @@ bool WriteRule(A rule) {
   std::int32_t numbered = 0;
   if (!RuleNumber(name, numbered)) return false;
   Keep rule_name(g_state.rule_name, name);
+  if (Contains(rule, IsUnnumberedVariable)) return false;
   Keep rule_tree(g_state.rule_tree, rule);
   ShowProgress(55, "#" + trees::TextOf(name));
   std::int32_t n = RuleNumberOf(name);
@@ -394,6 +407,7 @@ bool WriteMainProgram(A main_rule) {
   A name = MakeTextAtom(AtomText(trees::KindOf(main_rule)));
   Keep main_name(g_state.main_rule_name, name);
   Keep rule_name(g_state.rule_name, name);
+  if (Contains(main_rule, IsUnnumberedVariable)) return false;
   Keep loop_exit(g_state.loop_exit, A_NULL);
   bool underscore = Contains(main_rule, IsUnderscoreVariable);
   OpenGen("tolp.pas");

@@ -16,7 +16,7 @@ namespace krolt::coding {
 void ShowProgress(int column, const std::string& text);
 
 // tolp.pas from the main rule tree; false (nothing written) when MAXWRK, MAXPL or MAXLABEL
-// is missing.
+// is missing, a count is past the INTEGER range or a variable has no number in the tables.
 bool WriteMainProgram(A main_rule);
 // tolp_<m>.pas, m the module index of the tables, with the rules of the list from position
 // first (0 for a further file, 1 for the main file, whose first rule is the main rule).

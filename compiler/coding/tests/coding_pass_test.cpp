@@ -265,26 +265,44 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
 
 // Damaged tree files are refused: the unit being written is erased and the run ends with
 // exit code 3. huge_count: a rule's flag count turned into millions (it wrote without end);
-// other_program: the rule trees of another program beside this one's tables.
-class DamagedTreeTest : public ::testing::TestWithParam<const char*> {};
+// other_program: the rule trees of another program beside this one's tables;
+// unnumbered_variable: a main rule whose variables the tables do not number (it wrote LOC0).
+struct DamagedCase {
+  const char* name;
+  bool main_written;  // the main rule was coded before the refused rule
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DamagedTreeTest : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedTreeTest, IsRefusedAndItsUnitErased) {
-  fs::path folder = SourcePath("compiler/coding/tests/damaged") / GetParam();
+  fs::path folder = SourcePath("compiler/coding/tests/damaged") / GetParam().name;
   ScratchDir dir;
   for (const auto& entry : fs::directory_iterator(folder)) {
     fs::copy_file(entry.path(), dir / entry.path().filename());
   }
+  WriteFile(dir / "tolp.pas", "old\n");
   WriteFile(dir / "tolp_0.pas", "old\n");
   RunResult r = RunTool("krl_cod", {"s"}, dir.path());
   EXPECT_EQ(r.out, "KROLT v.2.45 prog\n Compilation aborted - tree not coded prog.KD2 \n");
   EXPECT_EQ(r.exit_code, 3);
-  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS", "tolp.pas"};
+  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS"};
+  if (GetParam().main_written) left.insert("tolp.pas");
   EXPECT_EQ(GeneratedFiles(dir.path()), left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedTreeTest, ::testing::Values("huge_count", "other_program"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+const DamagedCase kDamaged[] = {
+    {"huge_count", true},
+    {"other_program", false},
+    {"unnumbered_variable", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTreeTest, ::testing::ValuesIn(kDamaged),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace
