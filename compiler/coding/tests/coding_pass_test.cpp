@@ -284,6 +284,7 @@ TEST_P(DamagedTreeTest, IsRefusedAndItsUnitErased) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     fs::copy_file(entry.path(), dir / entry.path().filename());
   }
+  WriteFile(dir / "KRLCOMP.TMP", "prog\n");
   WriteFile(dir / "tolp.pas", "old\n");
   WriteFile(dir / "tolp_0.pas", "old\n");
   RunResult r = RunTool("krl_cod", {"s"}, dir.path());
