@@ -1,5 +1,5 @@
--- An empty first branch succeeds at once; the second is never reached.
+-- An empty first branch succeeds at once (with NULL); the second is never reached.
 #MAIN
-  #R(a)
+  PRINT #R(b)
 ##
-#R ;; a ##
+#R ;; b / RETURN b / ##

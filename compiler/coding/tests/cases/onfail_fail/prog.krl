@@ -1,5 +1,5 @@
 -- A FAIL among ONFAIL statements goes on with the next branch.
 #MAIN
-  #R(a)
+  PRINT #R(a)
 ##
 #R b ONFAIL PRINT no; FAIL ;; $X / RETURN $X / ##

@@ -13,7 +13,6 @@ LABEL 98,99;VAR REZ1:A;SUCCESS1:BOOLEAN;K:INTEGER;X:MPD;
 LOC1:V;(* $X*) 
 WRK1:V;
 PL1:PTR;
-FLAG1:BOOLEAN;
 BEGIN  
    PROLOG; 
    ACON; 
@@ -21,22 +20,6 @@ BEGIN
 (* inicializaciq peremennyh *) 
 LOC1.SA:=NULL;(* $X*) 
 (* inicializaciq LAST-perem.*) 
-{$IFNDEF NOPRINTS} 
-(* CALL #L *) 
-WITH PL1 DO BEGIN  
-    PTRTYPE:=PACKEDLIST; NEL:=1; CEL:= cnst[2] .SA ; 
-    PLISTSIZE:=  1 ; END; 
-MR[2](wrk1.SA,FLAG1,PL1);(* #R*) ; 
-if out_screen then PSCR( wrk1 .SA) else POUT( wrk1 .SA) 
-{$ENDIF} ; 
-{$IFNDEF NOPRINTS} 
-(* CALL #L *) 
-WITH PL1 DO BEGIN  
-    PTRTYPE:=PACKEDLIST; NEL:=1; CEL:= cnst[3] .SA ; 
-    PLISTSIZE:=  1 ; END; 
-MR[3](wrk1.SA,FLAG1,PL1);(* #E*) ; 
-if out_screen then PSCR( wrk1 .SA) else POUT( wrk1 .SA) 
-{$ENDIF} ; 
 {$IFNDEF NOPRINTS} 
 (* operaciq = *) wrk1 .BO:= FALSE ; 
 IF wrk1 .BO THEN 

@@ -24,6 +24,9 @@ GOTO 99; 101 :; (* metka wyhoda po neuspehu wetwi *)
 
 (* shablon atoma *) ATMPAT(ACNST[2],PL1,REZ1,SUCCESS1);
 IF NOT SUCCESS1 THEN GOTO 102 ; 
+
+(* RETURN-op. *) 
+REZ1 := cnst[2] .SA ;GOTO 98 ; 
 GOTO 99; 102 :; (* metka wyhoda po neuspehu wetwi *) 
  99: REZ1:=NULL; 
  98: REZ:=REZ1;SUCCESS:=SUCCESS1; 

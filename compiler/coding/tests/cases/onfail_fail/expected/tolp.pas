@@ -19,11 +19,14 @@ BEGIN
    ACOP; 
 (* inicializaciq peremennyh *) 
 (* inicializaciq LAST-perem.*) 
+{$IFNDEF NOPRINTS} 
 (* CALL #L *) 
 WITH PL1 DO BEGIN  
     PTRTYPE:=PACKEDLIST; NEL:=1; CEL:= cnst[2] .SA ; 
     PLISTSIZE:=  1 ; END; 
 MR[2](wrk1.SA,FLAG1,PL1);(* #R*) ; 
+if out_screen then PSCR( wrk1 .SA) else POUT( wrk1 .SA) 
+{$ENDIF} ; 
    98:; 
    99: EPILOG; 
  END. 
