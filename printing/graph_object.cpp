@@ -4,10 +4,12 @@
 // row widens the last entry instead of pushing one.
 #include "printing/graph_object.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "printing/object_text.h"
 #include "printing/targets.h"
@@ -33,10 +35,11 @@ constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 constexpr int kStackSize = 100;
 constexpr int kRowsPerPause = 22;
-// Unlike PRINT the drawing has no depth limit of its own; this bound only stops an object
-// that holds itself on the last rows of its structures, which push no stack entry.
+// Unlike PRINT the drawing has no depth limit of its own; this bound only stops a chain of
+// structures nested on the last rows of the ones around them, which push no stack entry.
 constexpr int kMaxNesting = 1000;
-// What stands for a structure nested past kMaxNesting or past the column stack.
+// What stands for a structure that is already open around it (an object holding itself), or
+// one nested past kMaxNesting or past the column stack.
 constexpr std::string_view kCutMark = " .. ";
 
 struct Graph {
@@ -44,7 +47,7 @@ struct Graph {
   int count = 1;                            // entries of the column stack in use
   std::array<int16_t, kStackSize + 1> w{};  // W[1..100]
   int line = 1;                             // GSCR's row counter
-  int level = 0;                            // structures open around the current position
+  std::vector<A> open;                      // structures open around the current position
   std::string out;                          // text not yet written
 
   void Text(std::string_view text) { out += text; }
@@ -156,12 +159,15 @@ void Graph::Draw(A x) {
 // A list or a tree: one row per element or arc (and one for a name), the connector of each
 // row chosen by whether it is the first, a middle or the last row.
 void Graph::Structure(A x, const ObjectHead& head) {
-  // Each open structure takes at most one stack entry; a cyclic object would go on forever.
-  if (level + 1 > kMaxNesting || count >= kStackSize) {
+  // A structure drawn again inside itself would be drawn without end, and as often as it holds
+  // itself at each level: it is a mark, so every drawing ends with rows that each show a
+  // position of the object.
+  if (open.size() >= kMaxNesting || count >= kStackSize ||
+      std::find(open.begin(), open.end(), x) != open.end()) {
     Text(kCutMark);
     return;
   }
-  ++level;
+  open.push_back(x);
   bool tree = head.type == krolt::TREEMAIN;
   char middle = tree ? kTreeMiddle : kListMiddle;
   char last = tree ? kTreeLast : kListLast;
@@ -208,7 +214,7 @@ void Graph::Structure(A x, const ObjectHead& head) {
       ++k;
     }
   }
-  --level;
+  open.pop_back();
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void PrintTo(const GraphCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-// The list (1, itself): every level opens on the last row of the one around it, so only the
-// bound of 1000 levels ends the drawing.
+// A chain of lists, each opening on the last row of the one around it: only the bound of
+// 1000 levels ends the drawing.
 std::u32string Staircase() {
   constexpr int kLevels = 1000;
   std::u32string out = U"╥─1";
@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"empty", U"╥"},
         // Unlike PRINT, every level is drawn: sixteen lists, one inside the other.
         GraphCase{"deep_list", std::u32string(32, U'─') + U"1"},
-        GraphCase{"deep_first", StackFull()}, GraphCase{"cyclic", Staircase()},
+        GraphCase{"deep_first", StackFull()}, GraphCase{"last_chain", Staircase()},
+        // A list drawn again inside itself is a mark, however often it holds itself.
+        GraphCase{"cyclic", U"╥─1\n╙─ .. "}, GraphCase{"twice_itself", U"╥─ .. \n╙─ .. "},
         GraphCase{"short_value", U"──--/ ?? /--"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -102,6 +102,21 @@ A Cyclic() {
   return list;
 }
 
+// A list whose two elements are the list itself.
+A TwiceItself() {
+  A list = List({});
+  krolt::LCONC(list, list);
+  krolt::LCONC(list, list);
+  return list;
+}
+
+// 1001 lists, each the last element of the one around it: (1, (1, (1, ... (1) ...))).
+A LastChain() {
+  A inner = List({Number(1)});
+  for (int level = 1; level <= 1000; ++level) inner = List({Number(1), inner});
+  return inner;
+}
+
 const std::map<std::string, std::function<A()>>& Cases() {
   static const std::map<std::string, std::function<A()>> cases = {
       {"null", [] { return A{0}; }},
@@ -185,6 +200,8 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rows10", [] { return Numbers(1, 10); }},
       {"rows30", [] { return Numbers(1, 30); }},
       {"cyclic", Cyclic},
+      {"twice_itself", TwiceItself},
+      {"last_chain", LastChain},
       // Structures whose name is the structure itself.
       {"named_itself",
        [] {
