@@ -2,6 +2,7 @@
 #include "compiler/coding/driver.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/coding/emitter.h"
@@ -69,13 +70,53 @@ void EraseUnwritten(int written, int files) {
   }
 }
 
+// The elements of a list, the values of a tree's arcs; nothing for any other object.
+std::vector<A> PartsOf(A object) {
+  int type = TypeOf(object);
+  if (type == LISTMAIN) return trees::ElementsOf(object);
+  std::vector<A> parts;
+  if (type == TREEMAIN) {
+    for (const Arc& arc : trees::ArcsOf(object)) parts.push_back(arc.VALUE);
+  }
+  return parts;
+}
+
+// True when an object of a loaded file holds itself, as no tree of the analysis pass does (a
+// damaged file): the writers walk the trees and would not end. Shared parts are walked once.
+bool HoldsItself(A root) {
+  struct Walk {
+    A object;
+    std::vector<A> parts;
+    std::size_t next;
+  };
+  std::unordered_set<A> on_path = {root};
+  std::unordered_set<A> done;
+  std::vector<Walk> walks = {{root, PartsOf(root), 0}};
+  while (!walks.empty()) {
+    Walk& walk = walks.back();
+    if (walk.next == walk.parts.size()) {
+      on_path.erase(walk.object);
+      done.insert(walk.object);
+      walks.pop_back();
+      continue;
+    }
+    A part = walk.parts[walk.next++];
+    if (on_path.count(part) != 0) return true;
+    if (done.count(part) != 0) continue;
+    on_path.insert(part);
+    walks.push_back({part, PartsOf(part), 0});
+  }
+  return false;
+}
+
 // A tree the writers refuse (damaged, or of another program) ends the run like a missing
-// file: the file being written and those after it are erased, so no unit that stops short is
-// left looking whole.
+// file: the file being written and those after it are erased (with the main program when the
+// main module is refused), so no unit that stops short is left looking whole.
 void Refuse(const std::string& tree_file, int module, int files) {
   OUTATM(ErrFile(), " Compilation aborted - tree not coded", true, true);
   OUTATM(ErrFile(), tree_file, false, true);
   g_aborted = true;
+  if (module == 0 && platform::FileExists("tolp.pas")) platform::EraseFile("tolp.pas");
   EraseUnwritten(module, files);
 }
 
@@ -104,11 +145,19 @@ void CodeProgram() {
     EraseUnwritten(0, files);
     return;
   }
+  if (HoldsItself(tables)) {
+    Refuse(first + ".KD4", 0, files);
+    return;
+  }
   files = static_cast<int>(Length(trees::Select(tables, trees::kFL)));
   A rule_trees = Load(first + ".KD2");
   if (rule_trees == A_NULL) {
     Abort(first + ".KD2");
     EraseUnwritten(0, files);
+    return;
+  }
+  if (HoldsItself(rule_trees)) {
+    Refuse(first + ".KD2", 0, files);
     return;
   }
   ShowProgress(1, "KROLT v.2.45 " + first);
@@ -117,7 +166,6 @@ void CodeProgram() {
   WriteConstantUnit();
   std::vector<A> rules = trees::ElementsOf(rule_trees);
   if (!WriteMainProgram(rules.empty() ? A_NULL : rules[0])) {
-    if (platform::FileExists("tolp.pas")) platform::EraseFile("tolp.pas");
     Refuse(first + ".KD2", 0, files);
     return;
   }
@@ -142,6 +190,10 @@ void CodeProgram() {
     if (rule_trees == A_NULL) {
       Abort(name + ".KD2");
       EraseUnwritten(k - 1, files);
+      return;
+    }
+    if (HoldsItself(rule_trees)) {
+      Refuse(name + ".KD2", k - 1, files);
       return;
     }
     ShowProgress(1, "Coding " + name + " (" + std::to_string(k) + " of " + std::to_string(files) +

@@ -266,10 +266,13 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
 // Damaged tree files are refused: the unit being written is erased and the run ends with
 // exit code 3. huge_count: a rule's flag count turned into millions (it wrote without end);
 // other_program: the rule trees of another program beside this one's tables;
-// unnumbered_variable: a main rule whose variables the tables do not number (it wrote LOC0).
+// unnumbered_variable: a main rule whose variables the tables do not number (it wrote LOC0);
+// holds_itself: a list of the main rule's tree that holds itself (the walk overflowed the
+// stack).
 struct DamagedCase {
   const char* name;
-  bool main_written;  // the main rule was coded before the refused rule
+  const char* out;   // what krl_cod shows
+  const char* left;  // the generated files left, one blank after each
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) {
@@ -288,17 +291,20 @@ TEST_P(DamagedTreeTest, IsRefusedAndItsUnitErased) {
   WriteFile(dir / "tolp.pas", "old\n");
   WriteFile(dir / "tolp_0.pas", "old\n");
   RunResult r = RunTool("krl_cod", {"s"}, dir.path());
-  EXPECT_EQ(r.out, "KROLT v.2.45 prog\n Compilation aborted - tree not coded prog.KD2 \n");
+  EXPECT_EQ(r.out, GetParam().out);
   EXPECT_EQ(r.exit_code, 3);
-  std::set<std::string> left = {"TOLP_C.PAS", "TOLP_N.PAS"};
-  if (GetParam().main_written) left.insert("tolp.pas");
-  EXPECT_EQ(GeneratedFiles(dir.path()), left);
+  std::string left;
+  for (const std::string& name : GeneratedFiles(dir.path())) left += name + " ";
+  EXPECT_EQ(left, GetParam().left);
 }
 
+const char kRefused[] = "KROLT v.2.45 prog\n Compilation aborted - tree not coded prog.KD2 \n";
+
 const DamagedCase kDamaged[] = {
-    {"huge_count", true},
-    {"other_program", false},
-    {"unnumbered_variable", false},
+    {"huge_count", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
+    {"other_program", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
+    {"unnumbered_variable", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
+    {"holds_itself", "\n Compilation aborted - tree not coded prog.KD2 \n", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedTreeTest, ::testing::ValuesIn(kDamaged),
