@@ -109,6 +109,13 @@ const WriterCase kStatements[] = {
      "\nFIRST(LOC4.SA,PL2);\nWHILE PL2.NEL<>0 DO BEGIN\n    IF PL2.PTRTYPE=PTRLIST THEN \nbegin "
      "ER(26); goto 102 end \n   ELSE BEGIN\n  MKATOM(PL2.ARC,IDATOM,LOC1.SA);\nLOC2.SA:=PL2.CEL "
      "\nEND; \n(*BREAK*)GOTO 102 ; \nNEXT(PL2) END;102 :(*END FORALL*) ; "},
+    // Without variables (trees only: the checker wants one) a list walk just runs the body:
+    // error 26 is about the branch variable.
+    {"ForallWithoutVariablesWalksAList", "FORALL{LABEL:102 PL:2 IN:VAR{NAME:A} BODY:[BREAK[T]]}",
+     "\n(*FORALL-op.*) \nIF  LOC4 .SA =NULL THEN GOTO  102 ; \nPOINTR ( LOC4 .SA ,X.SA);  \nIF "
+     "(X.SMLD^.DTYPE<>LISTMAIN)AND(X.SMLD^.DTYPE<>TREEMAIN) \n  THEN BEGIN ER(24);GOTO  102 ;END;  "
+     "\nFIRST(LOC4.SA,PL2);\nWHILE PL2.NEL<>0 DO BEGIN\n    IF PL2.PTRTYPE=PTRLIST THEN \n   ELSE "
+     "BEGIN\nEND; \n(*BREAK*)GOTO 102 ; \nNEXT(PL2) END;102 :(*END FORALL*) ; "},
     {"Open", "OPEN{NAME:2 FILE_SPEC:CONSTANT{VAL:'out.txt' mesto:'cnst[4]'}}",
      "\nOPN(ACNST[ 2 ], cnst[4] .SA ) ; "},
     {"Close", "CLOSE[2]", "\nCLSFIL(ACNST[ 2 ]) ; "},
