@@ -5,24 +5,50 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/console_internal.h"
 #include "platform/cp437.h"
 #include "platform/halt.h"
 
 namespace platform {
+namespace {
+
+// The stream's text not yet handed to standard output: the screen model streams a cell at a
+// time, and a finished line (or a flush) goes out with one write.
+std::string& Pending() {
+  static std::string pending;
+  return pending;
+}
+
+void WritePending() {
+  std::string& pending = Pending();
+  if (pending.empty()) return;
+  std::fwrite(pending.data(), 1, pending.size(), stdout);
+  pending.clear();
+}
+
+}  // namespace
 
 void StreamWrite(std::string_view bytes) {
   PollBreak();
-  std::string utf8 = Cp437ToUtf8Stream(bytes);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  StreamWriteUtf8(Cp437ToUtf8Stream(bytes));
 }
 
 void StreamWriteUtf8(std::string_view utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  constexpr std::size_t kLongestPending = 4096;
+  std::string& pending = Pending();
+  static const bool written_at_exit = std::atexit(WritePending) == 0;
+  (void)written_at_exit;
+  pending.append(utf8);
+  if (pending.size() >= kLongestPending || (!utf8.empty() && utf8.back() == '\n')) {
+    WritePending();
+  }
 }
 
 void StreamFlush() {
+  WritePending();
   std::fflush(stdout);
 }
 

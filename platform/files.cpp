@@ -291,14 +291,35 @@ int RecordOpen(RecordFile& file, std::string_view name, std::size_t record_size)
   return 0;
 }
 
-bool RecordRead(const RecordFile& file, std::uint32_t index, void* record) {
-  if (file.fd < 0) return false;
-  char* out = static_cast<char*>(record);
+std::uint32_t RecordReadRun(const RecordFile& file, std::uint32_t index, void* records,
+                            std::uint32_t count) {
+  if (file.fd < 0) return 0;
+  char* out = static_cast<char*>(records);
+  std::size_t wanted = static_cast<std::size_t>(count) * file.record_size;
   std::size_t done = 0;
   off_t base = static_cast<off_t>(index) * static_cast<off_t>(file.record_size);
-  while (done < file.record_size) {
-    ssize_t n =
-        pread(file.fd, out + done, file.record_size - done, base + static_cast<off_t>(done));
+  while (done < wanted) {
+    ssize_t n = pread(file.fd, out + done, wanted - done, base + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::uint32_t>(done / file.record_size);
+}
+
+bool RecordRead(const RecordFile& file, std::uint32_t index, void* record) {
+  return RecordReadRun(file, index, record, 1) == 1;
+}
+
+bool RecordWriteRun(const RecordFile& file, std::uint32_t index, const void* records,
+                    std::uint32_t count) {
+  if (file.fd < 0) return false;
+  const char* in = static_cast<const char*>(records);
+  std::size_t wanted = static_cast<std::size_t>(count) * file.record_size;
+  std::size_t done = 0;
+  off_t base = static_cast<off_t>(index) * static_cast<off_t>(file.record_size);
+  while (done < wanted) {
+    ssize_t n = pwrite(file.fd, in + done, wanted - done, base + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -307,18 +328,7 @@ bool RecordRead(const RecordFile& file, std::uint32_t index, void* record) {
 }
 
 bool RecordWrite(const RecordFile& file, std::uint32_t index, const void* record) {
-  if (file.fd < 0) return false;
-  const char* in = static_cast<const char*>(record);
-  std::size_t done = 0;
-  off_t base = static_cast<off_t>(index) * static_cast<off_t>(file.record_size);
-  while (done < file.record_size) {
-    ssize_t n =
-        pwrite(file.fd, in + done, file.record_size - done, base + static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return RecordWriteRun(file, index, record, 1);
 }
 
 void RecordClose(RecordFile& file) {

@@ -103,6 +103,14 @@ bool RecordRead(const RecordFile& file, std::uint32_t index, void* record);
 // Writes record index from record; false when fewer than record_size bytes went.
 bool RecordWrite(const RecordFile& file, std::uint32_t index, const void* record);
 
+// Reads up to count records from index on in one go; the number of whole records read.
+std::uint32_t RecordReadRun(const RecordFile& file, std::uint32_t index, void* records,
+                            std::uint32_t count);
+
+// Writes count records from index on in one go; false when not all of them went.
+bool RecordWriteRun(const RecordFile& file, std::uint32_t index, const void* records,
+                    std::uint32_t count);
+
 // Closes the file (nothing when it is not open).
 void RecordClose(RecordFile& file);
 

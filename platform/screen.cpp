@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/console_internal.h"
 #include "platform/speaker.h"
@@ -43,10 +44,18 @@ void CopyRow(int from_row, int to_row, int left, int right) {
   for (int c = left; c <= right; ++c) At(c, to_row) = At(c, from_row);
 }
 
-// Moves the rows top+1..bottom of the window up by one and blanks the bottom row.
+// Moves the rows top+1..bottom of the window up by one and blanks the bottom row. A window of
+// whole rows moves with one memmove.
 void ScrollUp(int top) {
   const TextWindow& w = Model().window;
-  for (int r = top; r < w.bottom; ++r) CopyRow(r + 1, r, w.left, w.right);
+  if (w.left == 1 && w.right == kScreenColumns) {
+    if (w.bottom > top) {
+      std::memmove(&At(1, top), &At(1, top + 1),
+                   static_cast<std::size_t>(w.bottom - top) * kScreenColumns * sizeof(Cell));
+    }
+  } else {
+    for (int r = top; r < w.bottom; ++r) CopyRow(r + 1, r, w.left, w.right);
+  }
   BlankCells(w.bottom, w.left, w.right);
   if (!Model().full_screen) ci::StreamRowsScrolled(top, w.bottom);
 }

@@ -157,13 +157,18 @@ void NumberAtoms(const GraphCopy& copy, AtomTable& atoms, bool restore) {
   }
 }
 
-// Writes records of 512 bytes one after the other. A record is written whenever it is
-// full; the buffer keeps its bytes, so closing a part at a record boundary repeats it.
+// Writes records of 512 bytes one after the other, a run of them (64 KiB) with each write.
+// A record is finished whenever it is full; its bytes stay in the run, so closing a part at a
+// record boundary repeats it.
+constexpr uint32_t kRunRecords = 128;
+
 struct RecordWriter {
   platform::RecordFile file;
-  uint8_t record[kRecordBytes] = {};
-  std::size_t fill = 0;
-  uint32_t index = 0;
+  std::vector<uint8_t> run = std::vector<uint8_t>(kRunRecords * kRecordBytes);
+  uint32_t pending = 0;  // finished records in the run, not yet written
+  std::size_t fill = 0;  // bytes of the record being filled, the run's record pending
+  uint32_t index = 0;    // file record of the record being filled
+  uint8_t* Record() { return run.data() + pending * kRecordBytes; }
 };
 
 // The object file being written. A half-written object file is never left as if whole: a
@@ -185,17 +190,29 @@ void DiscardUnfinished() {
   FATAL("1010 - Disk error during SAVE");
 }
 
+// Writes the finished records of the run.
+void WriteRun(RecordWriter& writer) {
+  if (writer.pending == 0) return;
+  if (!platform::RecordWriteRun(writer.file, writer.index - writer.pending, writer.run.data(),
+                                writer.pending)) {
+    SaveWriteFailed();
+  }
+  writer.pending = 0;
+}
+
+// Finishes the record being filled; a full run is written.
 void FlushRecord(RecordWriter& writer) {
-  if (!platform::RecordWrite(writer.file, writer.index, writer.record)) SaveWriteFailed();
+  ++writer.pending;
   ++writer.index;
   writer.fill = 0;
+  if (writer.pending == kRunRecords) WriteRun(writer);
 }
 
 void PutBytes(RecordWriter& writer, const void* bytes, std::size_t count) {
   const uint8_t* from = static_cast<const uint8_t*>(bytes);
   while (count > 0) {
     std::size_t part = std::min(count, kRecordBytes - writer.fill);
-    std::memcpy(writer.record + writer.fill, from, part);
+    std::memcpy(writer.Record() + writer.fill, from, part);
     writer.fill += part;
     from += part;
     count -= part;
@@ -211,7 +228,10 @@ void PutUnit(RecordWriter& writer, uint32_t unit) {
 // the object part repeats its last record and the atom part writes one of filler only.
 void EndPart(RecordWriter& writer, bool repeat_when_full) {
   if (writer.fill > 0 || !repeat_when_full) {
-    std::memset(writer.record + writer.fill, 0, kRecordBytes - writer.fill);
+    std::memset(writer.Record() + writer.fill, 0, kRecordBytes - writer.fill);
+  } else {
+    uint32_t last = writer.pending == 0 ? kRunRecords - 1 : writer.pending - 1;
+    std::memcpy(writer.Record(), writer.run.data() + last * kRecordBytes, kRecordBytes);
   }
   FlushRecord(writer);
 }
@@ -243,6 +263,7 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
     PutBytes(writer, text, length_byte);
   }
   EndPart(writer, false);
+  WriteRun(writer);
   g_unfinished = nullptr;
   platform::RecordClose(writer.file);
 }
@@ -255,14 +276,34 @@ void Save(std::string_view name, A root, bool final_save) {
 }
 
 // Reads an object file through a buffer of two records; the second half moves to the front
-// whenever the first is used up, and the next record is read behind it.
+// whenever the first is used up, and the next record is copied behind it from the records
+// read ahead.
 struct RecordReader {
   platform::RecordFile file;
   std::string name;
   uint8_t buffer[2 * kRecordBytes] = {};
   uint32_t next_record = 0;
   std::size_t position = 0;  // next byte of the buffer
+  // Records read ahead, a run (64 KiB) with each read: records ahead_first on, ahead_count of
+  // them.
+  std::vector<uint8_t> ahead = std::vector<uint8_t>(kRunRecords * kRecordBytes);
+  uint32_t ahead_first = 0;
+  uint32_t ahead_count = 0;
 };
+
+// Copies record index of the file into record, from the records read ahead (reading the run
+// from index on when it is not among them); false when the file has no whole record there.
+bool ReadRecord(RecordReader& reader, uint32_t index, uint8_t* record) {
+  if (index < reader.ahead_first || index >= reader.ahead_first + reader.ahead_count) {
+    reader.ahead_first = index;
+    reader.ahead_count =
+        platform::RecordReadRun(reader.file, index, reader.ahead.data(), kRunRecords);
+    if (reader.ahead_count == 0) return false;
+  }
+  std::memcpy(record, reader.ahead.data() + (index - reader.ahead_first) * kRecordBytes,
+              kRecordBytes);
+  return true;
+}
 
 [[noreturn]] void LoadFailed(RecordReader& reader, const std::string& message) {
   platform::RecordClose(reader.file);
@@ -276,7 +317,7 @@ struct RecordReader {
 
 void ShiftBuffer(RecordReader& reader, const char* failure) {
   std::memcpy(reader.buffer, reader.buffer + kRecordBytes, kRecordBytes);
-  if (!platform::RecordRead(reader.file, reader.next_record, reader.buffer + kRecordBytes)) {
+  if (!ReadRecord(reader, reader.next_record, reader.buffer + kRecordBytes)) {
     LoadFailed(reader, failure);
   }
   ++reader.next_record;
@@ -355,8 +396,8 @@ void LOAFIL(std::string_view name, A& object) {
   if (platform::RecordOpen(reader.file, name, kRecordBytes) != 0) {
     FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
   }
-  if (!platform::RecordRead(reader.file, 0, reader.buffer) ||
-      !platform::RecordRead(reader.file, 1, reader.buffer + kRecordBytes)) {
+  if (!ReadRecord(reader, 0, reader.buffer) ||
+      !ReadRecord(reader, 1, reader.buffer + kRecordBytes)) {
     LoadFailed(reader, "1009 - Disk error during LOAD(1)");
   }
   reader.next_record = 2;
