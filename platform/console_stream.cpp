@@ -16,9 +16,10 @@ namespace platform {
 namespace {
 
 // The stream's text not yet handed to standard output: the screen model streams a cell at a
-// time, and a finished line (or a flush) goes out with one write.
+// time, and a finished line (or a flush) goes out with one write. It is never destroyed, so
+// the exit handlers that write (in any order) still find it.
 std::string& Pending() {
-  static std::string pending;
+  static std::string& pending = *new std::string;
   return pending;
 }
 
