@@ -173,6 +173,7 @@ void CodeProgram() {
     Refuse(first + ".KD2", 0, files);
     return;
   }
+  std::size_t coded = rules.empty() ? 0 : rules.size() - 1;
 
   trees::SetArc(tables, trees::kFLCUR, trees::NewNumber(1));
   for (int k = 2; k <= files; ++k) {
@@ -203,6 +204,12 @@ void CodeProgram() {
       Refuse(name + ".KD2", k - 1, files);
       return;
     }
+    coded += trees::ElementsOf(rule_trees).size();
+  }
+  // The rule table unit names R2 up to the count of RULENUM: tables of another program name
+  // rules that no module of this one codes.
+  if (coded + 1 != static_cast<std::size_t>(Length(trees::Select(tables, trees::kRULENUM)))) {
+    Refuse(first + ".KD4", 0, files);
   }
 }
 
