@@ -81,6 +81,30 @@ bool IsFail(A node) {
   return trees::IsKind(node, trees::kFAIL);
 }
 
+// The cursor and flag counts of the rule being checked, for the test below.
+std::int32_t g_most_cursors = 0;
+std::int32_t g_most_flags = 0;
+
+// A node whose cursor (PL, WORK_PL) or flag (FLAG) is past the rule's count: the rule would
+// use a PL or FLAG it never declares.
+bool UsesUndeclaredCounter(A node) {
+  if (TypeOf(node) != TREEMAIN) return false;
+  std::int32_t n = 0;
+  for (trees::Word cursor : {trees::kPL, trees::kWORK_PL}) {
+    if (NumberValue(trees::Select(node, cursor), n) && n > g_most_cursors) return true;
+  }
+  return NumberValue(trees::Select(node, trees::kFLAG), n) && n > g_most_flags;
+}
+
+// True when a node of the rule tree uses a cursor or flag past the rule's counts.
+bool CountersPastCounts(A rule) {
+  g_most_cursors = 0;
+  g_most_flags = 0;
+  NumberValue(trees::Select(rule, trees::kMAXPL), g_most_cursors);
+  NumberValue(trees::Select(rule, trees::kMAX_FLAG), g_most_flags);
+  return Contains(trees::Select(rule, trees::kBODY), UsesUndeclaredCounter);
+}
+
 // A variable of the current rule that neither its variable table nor its LAST variables
 // number: the tree belongs to other tables (a stale or foreign tree file), and its place
 // would be a LOC the rule never declares.
@@ -319,7 +343,7 @@ bool WriteRule(A rule) {
   std::int32_t numbered = 0;
   if (!RuleNumber(name, numbered)) return false;
   Keep rule_name(g_state.rule_name, name);
-  if (Contains(rule, IsUnnumberedVariable)) return false;
+  if (Contains(rule, IsUnnumberedVariable) || CountersPastCounts(rule)) return false;
   Keep rule_tree(g_state.rule_tree, rule);
   ShowProgress(55, "#" + trees::TextOf(name));
   std::int32_t n = RuleNumberOf(name);
@@ -407,7 +431,7 @@ bool WriteMainProgram(A main_rule) {
   A name = MakeTextAtom(AtomText(trees::KindOf(main_rule)));
   Keep main_name(g_state.main_rule_name, name);
   Keep rule_name(g_state.rule_name, name);
-  if (Contains(main_rule, IsUnnumberedVariable)) return false;
+  if (Contains(main_rule, IsUnnumberedVariable) || CountersPastCounts(main_rule)) return false;
   Keep loop_exit(g_state.loop_exit, A_NULL);
   bool underscore = Contains(main_rule, IsUnderscoreVariable);
   OpenGen("tolp.pas");

@@ -269,7 +269,8 @@ TEST(CodingPassFailures, AMissingLaterTreeFileKeepsTheFilesWrittenBeforeIt) {
 // unnumbered_variable: a main rule whose variables the tables do not number (it wrote LOC0);
 // holds_itself: a list of the main rule's tree that holds itself (the walk overflowed the
 // stack); other_tables: the tables of a program with two rules beside the trees of one with
-// only its main rule (the rule table unit named an R2 that no unit holds).
+// only its main rule (the rule table unit named an R2 that no unit holds); cursor_past_count: a
+// cursor number past the rule's MAXPL (it used a PL it never declared).
 struct DamagedCase {
   const char* name;
   const char* out;   // what krl_cod shows
@@ -306,6 +307,7 @@ const DamagedCase kDamaged[] = {
     {"other_program", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
     {"unnumbered_variable", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
     {"holds_itself", "\n Compilation aborted - tree not coded prog.KD2 \n", ""},
+    {"cursor_past_count", kRefused, "TOLP_C.PAS TOLP_N.PAS "},
     {"other_tables", "KROLT v.2.45 prog\n Compilation aborted - tree not coded prog.KD4 \n",
      "TOLP_C.PAS TOLP_N.PAS "},
 };
