@@ -11,6 +11,7 @@
 #include "compiler/user_procedures.h"
 #include "platform/files.h"
 #include "printing/print_object.h"
+#include "printing/targets.h"
 #include "runtime/builtins.h"
 #include "runtime/errors.h"
 #include "runtime/lists_trees.h"
@@ -143,11 +144,10 @@ void AnalysisMainRule() {
     A reopen = A_NULL;
     USE_NULL(A_NULL, A_NULL, A_NULL, reopen);
     if (reopen == A_NULL) {
-      if (out_screen) {
-        printing::PSCR(Cnst(kCnstReopen));
-      } else {
-        printing::POUT(Cnst(kCnstReopen));
-      }
+      // PRINT of the constant text: the text and a line end, on the screen after the
+      // progress row.
+      if (out_screen) printing::WriteScreen("\n");
+      printing::PrintLine(TextOf(Cnst(kCnstReopen)));
       A root = tables_tree;
       USE_COMPAC(root, A_NULL, A_NULL, tables_tree);
       SetUpObjectConstants();
