@@ -97,12 +97,12 @@ void SkipIncludeMarkers(Driver& driver) {
 
 void MainRule(PTR& code) {
   if (TokKind() != RULEDESC) {
-    ParseError(21);
+    ParseError(kErrMainRuleNameMissing);
     return;
   }
   A rule = PushTok(code);
   if (BltNum(parser.tokens.CEL) != 0) {
-    ParseError(23);
+    ParseError(kErrMainRuleIsBuiltIn);
     return;
   }
   RegRule(kMarkDefinition, rule);
@@ -116,7 +116,7 @@ void MainRule(PTR& code) {
   StmtList(code);
   if (parser.failed) return;
   if (!IsKey(kKeyRuleEnd)) {
-    ParseError(22);
+    ParseError(kErrMainRuleEndMissing);
     return;
   }
   NEXT(parser.tokens);
@@ -129,7 +129,7 @@ void FurtherRules(Driver& driver, PTR& code) {
   SkipIncludeMarkers(driver);
   while (!parser.failed && HasToken(parser.tokens)) {
     if (TokKind() != RULEDESC) {
-      ParseError(3);
+      ParseError(kErrRuleNameMissing);
       return;
     }
     ShowRule(number, parser.tokens.CEL);

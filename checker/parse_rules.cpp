@@ -49,7 +49,7 @@ void ActionBlock(PTR& builder, int& blocks) {
   StmtList(builder);
   if (Failed()) return;
   Push(builder, kWordActionBlock);
-  ExpectKey(kKeySlash, 30);
+  ExpectKey(kKeySlash, kErrStatementsSlashMissing);
 }
 
 struct IterationForm {
@@ -59,10 +59,14 @@ struct IterationForm {
   int empty_error, delimiter_error, paren_error, closing_error;
 };
 
-constexpr IterationForm kStarIteration = {
-    kWordStarIteration, kKeyStar, kKeyStarClose, 54, 71, 72, 73};
-constexpr IterationForm kPlusIteration = {
-    kWordPlusIteration, kKeyPlus, kKeyPlusClose, 55, 74, 75, 76};
+constexpr IterationForm kStarIteration = {kWordStarIteration,  kKeyStar,
+                                          kKeyStarClose,       kErrEmptyStarIteration,
+                                          kErrStarDelimiter,   kErrStarDelimiterCloseMissing,
+                                          kErrStarCloseMissing};
+constexpr IterationForm kPlusIteration = {kWordPlusIteration,  kKeyPlus,
+                                          kKeyPlusClose,       kErrEmptyPlusIteration,
+                                          kErrPlusDelimiter,   kErrPlusDelimiterCloseMissing,
+                                          kErrPlusCloseMissing};
 
 // (* P *), (* P * D ), (+ P +), (+ P + D ).
 void Iteration(PTR& builder, const IterationForm& form) {
@@ -114,10 +118,10 @@ void OptionalPattern(PTR& builder) {
   PatternSeq(s, elements, blocks);
   if (Failed()) return;
   if (elements == 0 && blocks == 0) {
-    ParseError(56);
+    ParseError(kErrEmptyOption);
     return;
   }
-  ExpectKey(kKeyBracketClose, 77);
+  ExpectKey(kKeyBracketClose, kErrOptionCloseMissing);
 }
 
 // (. P .), named by name or unnamed (name 0).
@@ -129,7 +133,7 @@ void ListPattern(PTR& builder, A name) {
   int elements, blocks;
   PatternSeq(s, elements, blocks);
   if (Failed()) return;
-  ExpectKey(kKeyListClose, 31);
+  ExpectKey(kKeyListClose, kErrListPatternCloseMissing);
 }
 
 // ( P1 ! P2 ... ) or a group ( P ).
@@ -143,16 +147,16 @@ void Alternatives(PTR& builder) {
     PatternSeq(s, elements, blocks);
     if (Failed()) return;
     if (elements == 0 && blocks == 0) {
-      ParseError(59);
+      ParseError(kErrEmptyAlternative);
       return;
     }
     if (!IsKey(kKeyBang) && !IsKey(kKeyParenClose)) {
-      ParseError(83);
+      ParseError(kErrUnexpectedAlternativeSymbol);
       return;
     }
     if (!IsKey(kKeyBang)) break;
     if (elements > 1) {
-      ParseError(81);
+      ParseError(kErrAlternativePartTooLong);
       return;
     }
     Push(s, kWordAltSeparator);
@@ -160,12 +164,12 @@ void Alternatives(PTR& builder) {
     if (Failed()) return;
     separated = true;
     if (IsKey(kKeyParenClose)) {
-      ParseError(84);
+      ParseError(kErrUnexpectedAlternativeBar);
       return;
     }
   }
   if (separated && elements > 1) {
-    ParseError(82);
+    ParseError(kErrAlternativeLastPartTooLong);
     return;
   }
   NextTok();
@@ -179,14 +183,14 @@ void TreePattern(PTR& builder, A name, bool iterative) {
   Push(s, name != 0 ? name : kWordNoName);
   auto at_close = [] { return IsKey(kKeyTreeClose) || IsKey(kKeyIterTreeClose); };
   if (at_close()) {
-    ParseError(57);
+    ParseError(kErrEmptyTreePattern);
     return;
   }
   bool variable_branch = false;
   int branches = 0;
   while (!Failed() && !at_close()) {
     if (variable_branch) {
-      ParseError(40);
+      ParseError(kErrBranchAfterVariableBranch);
       return;
     }
     bool optional = IsKey(kKeyBracketOpen);
@@ -202,11 +206,11 @@ void TreePattern(PTR& builder, A name, bool iterative) {
       PushTok(s);
     } else if (IsVariableKind(kind)) {
       if (!iterative) {
-        ParseError(41);
+        ParseError(kErrVariableBranchName);
         return;
       }
       if (optional) {
-        ParseError(42);
+        ParseError(kErrVariableOptionalBranchName);
         return;
       }
       SetLast(s, kWordVariableBranch);
@@ -214,21 +218,21 @@ void TreePattern(PTR& builder, A name, bool iterative) {
       if (Failed()) return;
       variable_branch = true;
     } else {
-      ParseError(43);
+      ParseError(kErrWrongBranchName);
       return;
     }
     NextTok();
     if (Failed()) return;
-    if (!ExpectKey(kKeyColon, 44)) return;
+    if (!ExpectKey(kKeyColon, kErrBranchColonMissing)) return;
     int elements, blocks;
     PatternSeq(s, elements, blocks);
     if (Failed()) return;
     if (elements != 1) {
-      ParseError(45);
+      ParseError(kErrBranchValueNotOnePattern);
       return;
     }
     if (optional) {
-      if (!ExpectKey(kKeyBracketClose, 46)) return;
+      if (!ExpectKey(kKeyBracketClose, kErrOptionalBranchCloseMissing)) return;
     }
     ++branches;
     if (IsKey(kKeyComma)) {
@@ -236,24 +240,24 @@ void TreePattern(PTR& builder, A name, bool iterative) {
       NextTok();
       if (Failed()) return;
       if (at_close()) {
-        ParseError(331);
+        ParseError(kErrUnexpectedComma);
         return;
       }
     } else if (!at_close()) {
-      ParseError(47);
+      ParseError(kErrBranchPatternEndMissing);
       return;
     }
   }
   if (Failed()) return;
   bool closed_iterative = IsKey(kKeyIterTreeClose);
   if (iterative && !closed_iterative) {
-    ParseError(48);
+    ParseError(kErrStarTreeClosedAsPlain);
   } else if (!iterative && closed_iterative) {
-    ParseError(49);
+    ParseError(kErrPlainTreeClosedAsStar);
   } else if (iterative && !variable_branch) {
-    ParseError(50);
+    ParseError(kErrStarTreeLastBranchVariable);
   } else if (iterative && branches > 5) {
-    ParseError(51);
+    ParseError(kErrStarTreeTooManyBranches);
   } else {
     NextTok();
   }
@@ -281,11 +285,11 @@ void ExpressionPattern(PTR& builder, uint32_t word) {
   SetName(s, word);
   NextTok();
   if (Failed()) return;
-  if (!ExpectKey(kKeyParenOpen, 86)) return;
+  if (!ExpectKey(kKeyParenOpen, kErrConditionOpenMissing)) return;
   Push(builder, s.PTRBASE);
   Expr(s, true);
   if (Failed()) return;
-  ExpectKey(kKeyParenClose, 87);
+  ExpectKey(kKeyParenClose, kErrConditionCloseMissing);
 }
 
 // The assignment a pattern element may begin with: the assigned variable's copy and the
@@ -313,7 +317,7 @@ A AssignmentStart(PTR& builder, PendingAssignment& pending) {
                                       : 0;
   if (word != 0) {
     if (KeyCode(after) != kKeyAssign) {
-      ParseError(91);
+      ParseError(kErrPatternAssignmentMissing);
       return 0;
     }
     NextTok();
@@ -383,28 +387,28 @@ bool PatternElement(PTR& builder, int& blocks) {
     ListPattern(builder, name);
   } else if (code == kKeyParenOpen) {
     if (name != 0) {
-      ParseError(53);
+      ParseError(kErrNameBeforeParenthesis);
       return false;
     }
     Alternatives(builder);
   } else if (kind == RULEDESC) {
     if (name != 0) {
-      ParseError(52);
+      ParseError(kErrNameBeforeRuleName);
       return false;
     }
     RulePattern(builder);
   } else if (code == kKeyTreeOpen || code == kKeyIterTreeOpen) {
     TreePattern(builder, name, code == kKeyIterTreeOpen);
   } else if (name != 0) {
-    ParseError(58);
+    ParseError(kErrNameNotAllowedHere);
     return false;
   } else if (code == kKeyValueQuote || code == kKeySymbolQuote) {
     ExpressionPattern(builder, code == kKeyValueQuote ? kWordValuePattern : kWordSymbolPattern);
   } else if (kind != KEYWORD) {
-    ParseError(37);
+    ParseError(kErrUnexpectedPatternElement);
     return false;
   } else if (!AtPatternEnd(code)) {
-    ParseError(38);
+    ParseError(kErrUnexpectedPatternSymbol);
     return false;
   } else if (pending.word == 0) {
     return false;
@@ -443,12 +447,12 @@ void BranchParse(PTR& code) {
     StmtList(onfail);
     if (Failed()) return;
   }
-  if (!IsKey(kKeyBranchEnd) && !IsKey(kKeyRuleEnd)) ParseError(61);
+  if (!IsKey(kKeyBranchEnd) && !IsKey(kKeyRuleEnd)) ParseError(kErrBranchEndMissing);
 }
 
 void RuleParse(PTR& code) {
   if (BltNum(parser.tokens.CEL) != 0) {
-    ParseError(65);
+    ParseError(kErrRuleIsBuiltIn);
     return;
   }
   if (Failed()) return;

@@ -86,12 +86,12 @@ void CondPart(PTR& builder, int arrow_error, int empty_error, int follower_error
 void IfStatement(PTR& builder) {
   PTR s = StartStmt(builder, kWordIf);
   if (Failed()) return;
-  CondPart(s, 202, 209, 203);
+  CondPart(s, kErrIfArrowMissing, kErrIfStatementMissing, kErrIfFiMissing);
   while (!Failed() && IsKey(kKeyElsif)) {
     NextTok();
     if (Failed()) return;
     Push(s, kWordElsif);
-    CondPart(s, 205, 207, 206);
+    CondPart(s, kErrElsifArrowMissing, kErrElsifStatementMissing, kErrElsifFiMissing);
   }
   if (Failed()) return;
   NextTok();
@@ -141,7 +141,7 @@ void ForallStatement(PTR& builder) {
     NextTok();
     if (Failed()) return;
     if (!IsVariableKind(TokKind())) {
-      ParseError(217);
+      ParseError(kErrSelectorsVariableMissing);
       return;
     }
   }
@@ -156,7 +156,7 @@ void ForallStatement(PTR& builder) {
     NextTok();
     if (Failed()) return;
     if (!IsVariableKind(TokKind())) {
-      ParseError(218);
+      ParseError(kErrBranchesVariableMissing);
       return;
     }
     PushVariable(s, parser.current_rule);
@@ -164,16 +164,16 @@ void ForallStatement(PTR& builder) {
   } else {
     Push(s, 0);
     if (!has_selector) {
-      ParseError(210);
+      ParseError(kErrForallVariableMissing);
       return;
     }
   }
-  if (!ExpectKey(kKeyIn, 211)) return;
+  if (!ExpectKey(kKeyIn, kErrForallInMissing)) return;
   Expr(s, true);
   if (Failed()) return;
-  if (!ExpectKey(kKeyDo, 212)) return;
+  if (!ExpectKey(kKeyDo, kErrForallDoMissing)) return;
   Push(s, kWordBody);
-  BodyUntil(s, kKeyOd, 213);
+  BodyUntil(s, kKeyOd, kErrForallOdMissing);
 }
 
 // A rule call standing as a statement; the sub-list takes the call's closing word.
@@ -182,7 +182,7 @@ void CallStatement(PTR& builder) {
   Expr(s, false);
   if (Failed()) return;
   if (s.CEL != kWordUserCall && s.CEL != kWordBuiltinCall) {
-    ParseError(225);
+    ParseError(kErrUnexpectedAfterRuleCall);
     return;
   }
   SetName(s, s.CEL);
@@ -204,7 +204,7 @@ void OutputStatement(PTR& builder) {
   } else if (IsKey(kKeyOutputBracket)) {
     SetName(s, kWordOutputBracket);
   } else {
-    ParseError(224);
+    ParseError(kErrWrongStatementStart);
     return;
   }
   NextTok();
@@ -242,13 +242,13 @@ uint32_t AssignmentWord() {
       word = kWordAppendAssign;
       break;
     default:
-      ParseError(215);
+      ParseError(kErrAssignmentMissing);
       return 0;
   }
   NextTok();
   if (Failed()) return 0;
   if (!IsKey(kKeyAssign)) {
-    ParseError(216);
+    ParseError(kErrCompoundAssignmentMissing);
     return 0;
   }
   return word;
@@ -273,7 +273,7 @@ void ItemList(PTR& builder, int closing, bool call_pas) {
   bool first = true;
   while (!Failed() && !IsKey(closing)) {
     if (call_pas && first && TokKind() != NUMBER) {
-      ParseError(305);
+      ParseError(kErrCallPasNumberMissing);
       return;
     }
     first = false;
@@ -303,7 +303,7 @@ void Call(PTR& builder) {
   bool call_pas = number != 0 && DescriptorValue(number) == kCallPasCode - 75;
   NextTok();
   if (Failed()) return;
-  if (!ExpectKey(kKeyParenOpen, 325)) return;
+  if (!ExpectKey(kKeyParenOpen, kErrRuleCallOpenMissing)) return;
   Push(builder, kWordListStart);
   ItemList(builder, kKeyParenClose, call_pas);
   if (Failed()) return;
@@ -320,7 +320,7 @@ void TreeConstructor(PTR& builder) {
     Expr(builder, true);
     if (Failed()) return;
     if (!IsKey(kKeyColon)) {
-      ParseError(329);
+      ParseError(kErrConstructorColonMissing);
       return;
     }
     Push(builder, kWordPairColon);
@@ -330,14 +330,14 @@ void TreeConstructor(PTR& builder) {
     if (Failed()) return;
     if (!IsKey(kKeyTreeClose)) {
       if (!IsKey(kKeyComma)) {
-        ParseError(330);
+        ParseError(kErrConstructorSeparatorMissing);
         return;
       }
       Push(builder, kWordPairSeparator);
       NextTok();
       if (Failed()) return;
       if (IsKey(kKeyTreeClose)) {
-        ParseError(331);
+        ParseError(kErrUnexpectedComma);
         return;
       }
     }
@@ -362,18 +362,18 @@ void LastExpression(PTR& builder) {
   NextTok();
   if (Failed()) return;
   if (TokKind() != RULEDESC) {
-    ParseError(302);
+    ParseError(kErrLastRuleNameMissing);
     return;
   }
   if (BltNum(parser.tokens.CEL) != 0) {
-    ParseError(304);
+    ParseError(kErrLastBuiltIn);
     return;
   }
   A rule = PushTok(builder);
   NextTok();
   if (Failed()) return;
   if (!IsVariableKind(TokKind())) {
-    ParseError(303);
+    ParseError(kErrLastVariableMissing);
     return;
   }
   PushVariable(builder, rule);
@@ -397,12 +397,12 @@ void KeywordPrimary(PTR& builder) {
     case kKeyParenOpen:
       NextTok();
       if (Failed()) return;
-      Parenthesised(builder, 0, 301);
+      Parenthesised(builder, 0, kErrCloseParenthesisMissing);
       return;
     case kKeyCopy:
       NextTok();
       if (Failed()) return;
-      Parenthesised(builder, 313, 314);
+      Parenthesised(builder, kErrCopyOpenMissing, kErrCopyCloseMissing);
       if (Failed()) return;
       Push(builder, kWordCopy);
       return;
@@ -414,10 +414,10 @@ void KeywordPrimary(PTR& builder) {
       if (Failed()) return;
       Push(builder, 0);
       Push(builder, kWordDollarDollar);
-      if (parser.in_main_rule) ParseError(409);
+      if (parser.in_main_rule) ParseError(kErrWholeVariableInMainRule);
       return;
     default:
-      ParseError(323);
+      ParseError(kErrOutputEndMissing);
   }
 }
 
@@ -432,13 +432,13 @@ void Primary(PTR& builder, bool full) {
     Call(builder);
   } else if (kind == SPECDESC) {
     if (!full) {
-      ParseError(324);
+      ParseError(kErrConstantOnLeftSide);
       return;
     }
     PushTok(builder);
     NextTok();
   } else if (kind != KEYWORD) {
-    ParseError(327);
+    ParseError(kErrWrongExpressionElement);
   } else {
     KeywordPrimary(builder);
   }
@@ -459,7 +459,7 @@ void PostfixExpr(PTR& builder, bool full) {
       if (Failed()) return;
       Expr(builder, true);
       if (Failed()) return;
-      if (!ExpectKey(kKeyBracketClose, 321)) return;
+      if (!ExpectKey(kKeyBracketClose, kErrIndexCloseMissing)) return;
       Push(builder, kWordIndex);
     } else {
       return;
@@ -540,7 +540,7 @@ void StmtList(PTR& builder) {
     if (IsKey(kKeySemicolon)) {
       NextTok();
     } else if (!IsKeyAny({kKeyRuleEnd, kKeyBranchEnd, kKeySlash})) {
-      ParseError(201);
+      ParseError(kErrStatementEndMissing);
     }
   }
 }
@@ -552,16 +552,16 @@ void Statement(PTR& builder) {
       IfStatement(builder);
       return;
     case kKeyLoad:
-      ObjectFileStatement(builder, kWordLoad, 220);
+      ObjectFileStatement(builder, kWordLoad, kErrLoadVariableMissing);
       return;
     case kKeySave:
-      ObjectFileStatement(builder, kWordSave, 221);
+      ObjectFileStatement(builder, kWordSave, kErrSaveVariableMissing);
       return;
     case kKeyOpen:
-      FileStatement(builder, kWordOpen, 222, true);
+      FileStatement(builder, kWordOpen, kErrOpenFileMissing, true);
       return;
     case kKeyClose:
-      FileStatement(builder, kWordClose, 223, false);
+      FileStatement(builder, kWordClose, kErrCloseFileMissing, false);
       return;
     case kKeyBreak:
       NextTok();
@@ -573,7 +573,7 @@ void Statement(PTR& builder) {
     case kKeyLoop: {
       PTR s = StartStmt(builder, kWordLoop);
       if (Failed()) return;
-      BodyUntil(s, kKeyEnd, 208);
+      BodyUntil(s, kKeyEnd, kErrLoopEndMissing);
       return;
     }
     case kKeyPrint:

@@ -88,7 +88,7 @@ int FindSlot(A copy) {
   auto found = tables.slot_of.find(name);
   if (found != tables.slot_of.end()) return found->second;
   if (static_cast<int>(tables.slots.size()) == kRuleSlots) {
-    ParseError(505);
+    ParseError(kErrTooManyRules);
     return 0;
   }
   RuleSlot slot;
@@ -105,7 +105,7 @@ void NumberVariable(RuleSlot& slot, int slot_number, A variable) {
   A name = DescriptorValue(variable);
   if (name == tables.text_value[kKeyAnonymous]) {
     SetVarNum(variable, 1);
-    if (slot_number == 1) ParseError(408);
+    if (slot_number == 1) ParseError(kErrAnonymousVariableInMainRule);
     return;
   }
   if (slot.variables.PTRBASE == 0) {
@@ -114,7 +114,7 @@ void NumberVariable(RuleSlot& slot, int slot_number, A variable) {
     slot.variable_names.assign(1, 0);
   }
   if (!IsVariableKind(DescriptorType(variable))) {
-    ParseError(503);
+    ParseError(kErrNotAVariable);
     return;
   }
   for (size_t j = 2; j <= slot.variable_names.size(); ++j) {
@@ -125,7 +125,7 @@ void NumberVariable(RuleSlot& slot, int slot_number, A variable) {
   }
   int number = static_cast<int>(slot.variable_names.size()) + 1;
   if (number > kMaxVariables) {
-    ParseError(504);
+    ParseError(kErrTooManyVariables);
     return;
   }
   A entry = CopyDescriptor(variable);
@@ -156,7 +156,7 @@ void SetDescriptorValue(A object, uint32_t value) {
 
 int TokKind(const PTR& cursor) {
   if (!HasToken(cursor)) {
-    ParseError(699);
+    ParseError(kErrUnexpectedEnd);
     return 0;
   }
   return DescriptorType(cursor.CEL);
@@ -164,7 +164,7 @@ int TokKind(const PTR& cursor) {
 
 void NextTok() {
   NEXT(parser.tokens);
-  if (!HasToken(parser.tokens)) ParseError(699);
+  if (!HasToken(parser.tokens)) ParseError(kErrUnexpectedEnd);
 }
 
 bool ExpectKey(int code, int error) {
@@ -224,7 +224,7 @@ void BuildTables() {
 
 A BltNum(A rule_token) {
   if (DescriptorType(rule_token) != RULEDESC) {
-    ParseError(528);
+    ParseError(kErrWrongBuiltInTable);
     return 0;
   }
   A name = DescriptorValue(rule_token);
@@ -247,9 +247,9 @@ void RegRule(A mark, A rule_copy) {
   if (number == 0) return;
   RuleSlot& slot = tables.slots[number - 1];
   if (mark == kMarkDefinition) {
-    if (++slot.definitions == 2) ParseError(405);
+    if (++slot.definitions == 2) ParseError(kErrRuleDefinedTwice);
   } else if (mark == kMarkReference) {
-    if (number == 1) ParseError(407);
+    if (number == 1) ParseError(kErrMainRuleCalled);
   } else {
     NumberVariable(slot, number, mark);
   }
@@ -325,7 +325,7 @@ int32_t ListLength(A list) {
 int32_t VariableCount(A rule_name_value) {
   auto found = tables.slot_of.find(rule_name_value);
   if (found == tables.slot_of.end()) {
-    ParseError(523);
+    ParseError(kErrRuleNotFound);
     return 0;
   }
   int32_t count = ListLength(tables.slots[found->second - 1].variables.PTRBASE);
