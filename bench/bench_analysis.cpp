@@ -4,10 +4,6 @@
 // grows with the program. A rule takes two lines, so that every module stays under the
 // scanner's 800 lines a file; the module list is written as the checker writes it.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +11,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/bench_support.h"
 
 namespace {
 
@@ -40,8 +36,7 @@ fs::path Program(int rules) {
   static std::map<int, fs::path> made;
   auto found = made.find(rules);
   if (found != made.end()) return found->second;
-  char pattern[] = "/tmp/bench_analysis_XXXXXX";
-  fs::path dir = mkdtemp(pattern);
+  fs::path dir = bench::ScratchFolder("bench_analysis");
   std::ofstream main(dir / "prog.krl");
   std::ofstream list(dir / "KRLCOMP.TMP");
   main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
@@ -64,31 +59,11 @@ fs::path Program(int rules) {
   return dir;
 }
 
-fs::path ProgramPath(const std::string& name) {
-  return fs::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
-// Runs a program in dir with its output thrown away; false when it does not end with 0.
+// Runs a program of the build in dir with its output thrown away; false when it does not end
+// with 0.
 bool Run(const fs::path& dir, const std::string& program, std::vector<std::string> args) {
-  std::string path = ProgramPath(program).string();
-  args.insert(args.begin(), path);
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  fs::path saved = fs::current_path();
-  fs::current_path(dir);
-  pid_t pid;
-  int started = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
-  fs::current_path(saved);
-  posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return bench::RunProgram({bench::BuiltProgram(program), std::move(args), "/dev/null", "/dev/null",
+                            dir.string()}) == 0;
 }
 
 void BM_KrlCheckBatch(benchmark::State& state) {

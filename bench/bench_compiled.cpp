@@ -5,17 +5,14 @@
 // algorithm on std::vector in this process. The steps run as the compile script runs them,
 // their screen output dropped; the programs are taken from this program's folder.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "bench/bench_support.h"
 
 namespace {
 
@@ -24,10 +21,6 @@ namespace fs = std::filesystem;
 constexpr int kRules = 1000;  // the most the checker takes
 constexpr int kRulesPerFile = 143;
 constexpr int kListLength = 100000;
-
-fs::path Bin() {
-  return fs::read_symlink("/proc/self/exe").parent_path();
-}
 
 // Rule i of the chain: a list pattern with a repetition, a call of the next rule, a tree
 // constructor and selection, and a second branch with arithmetic.
@@ -43,8 +36,7 @@ std::string ChainRule(int i) {
 struct ChainProgram {
   fs::path dir;
   ChainProgram() {
-    char pattern[] = "/tmp/bench_compiled_XXXXXX";
-    dir = mkdtemp(pattern);
+    dir = bench::ScratchFolder("bench_compiled");
     std::ofstream main(dir / "chain.krl");
     main << "#CHAIN\n  $R := #C1((. 1 2 3 .));\n  PRINT $R\n##\n";
     for (int first = 1; first < kRules; first += kRulesPerFile) {
@@ -60,21 +52,7 @@ struct ChainProgram {
 // Runs program with args in dir, its output dropped; false when it fails.
 bool RunStep(const fs::path& dir, const std::string& program,
              const std::vector<std::string>& args) {
-  fs::path saved = fs::current_path();
-  fs::current_path(dir);
-  int out = dup(STDOUT_FILENO);
-  int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
-  close(null);
-  platform::ChildResult result = platform::RunFile(program, args);
-  dup2(out, STDOUT_FILENO);
-  close(out);
-  fs::current_path(saved);
-  return result.start_error == 0 && result.exit_code == 0;
-}
-
-std::string Fpc() {
-  return platform::FindProgram("fpc").path;
+  return bench::RunProgram({program, args, "/dev/null", "/dev/null", dir.string()}) == 0;
 }
 
 // The steps of the compile script in order.
@@ -83,16 +61,15 @@ struct Step {
   std::vector<std::string> args;
 };
 std::vector<Step> CompileSteps(const std::string& name) {
-  std::string bin = Bin().string() + "/";
-  return {{bin + "KRLCHECK", {name, "B"}},
-          {bin + "krl_anl", {"NUL"}},
-          {bin + "krl_cod", {"NUL"}},
-          {Fpc(), {"@" + bin + "pascal/krolt.cfg", "tolp.pas"}}};
+  return {{bench::BuiltProgram("KRLCHECK"), {name, "B"}},
+          {bench::BuiltProgram("krl_anl"), {"NUL"}},
+          {bench::BuiltProgram("krl_cod"), {"NUL"}},
+          {"fpc", {"@" + bench::BuiltProgram("pascal/krolt.cfg"), "tolp.pas"}}};
 }
 
 // Step number step of the chain program's compilation, the steps before it run once first.
 void BM_CompileChainStep(benchmark::State& state) {
-  if (!fs::exists(Bin() / "krl_cod")) {
+  if (!fs::exists(bench::BuiltProgram("krl_cod"))) {
     state.SkipWithError("the coding pass is not built");
     return;
   }
@@ -131,12 +108,11 @@ const char kListWork[] =
 
 // The compiled list program, run as a program (its start and closing included).
 void BM_CompiledListWork(benchmark::State& state) {
-  if (!fs::exists(Bin() / "krl_cod")) {
+  if (!fs::exists(bench::BuiltProgram("krl_cod"))) {
     state.SkipWithError("the coding pass is not built");
     return;
   }
-  char pattern[] = "/tmp/bench_compiled_XXXXXX";
-  fs::path dir = mkdtemp(pattern);
+  fs::path dir = bench::ScratchFolder("bench_compiled");
   std::ofstream(dir / "listwork.krl") << kListWork;
   for (const Step& step : CompileSteps("listwork")) {
     if (!RunStep(dir, step.program, step.args)) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "checker/compile.h"
 #include "checker/scanner.h"
 #include "lint/checks.h"
@@ -38,8 +39,7 @@ std::string RuleText(int i, int rules) {
 // returns the directory.
 std::filesystem::path MakeProgram(int total) {
   int rules = total - 1;
-  char pattern[] = "/tmp/bench_lint_XXXXXX";
-  std::filesystem::path dir = mkdtemp(pattern);
+  std::filesystem::path dir = bench::ScratchFolder("bench_lint");
   std::ofstream main(dir / "main.krl");
   main << "#MAIN\n  $R := #R0((. 1 2 .))\n##\n";
   for (int first = 0; first < rules; first += kRulesPerFile) {

@@ -2,9 +2,6 @@
 // includes) scanned into a token list, against `wc -w` counting the words of the same files
 // in the same run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,11 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "checker/scanner.h"
 #include "runtime/aspace.h"
 #include "runtime/sspace.h"
-
-extern char** environ;
 
 namespace {
 
@@ -50,8 +46,7 @@ struct Source {
 
 Source MakeSource() {
   Source source;
-  char pattern[] = "/tmp/bench_scanner_XXXXXX";
-  source.dir = mkdtemp(pattern);
+  source.dir = bench::ScratchFolder("bench_scanner");
   std::ofstream main(source.dir / "main.krl");
   source.files.push_back("main.krl");
   int line = 0;
@@ -99,24 +94,16 @@ void BM_Scan(benchmark::State& state) {
 
 void BM_WcWords(benchmark::State& state) {
   const Source& source = TheSource();
-  std::vector<std::string> args = {"wc", "-w"};
-  for (const std::string& file : source.files) args.push_back((source.dir / file).string());
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  bench::ProgramRun wc;
+  wc.program = "wc";
+  wc.args = {"-w"};
+  for (const std::string& file : source.files) wc.args.push_back((source.dir / file).string());
   for (auto _ : state) {
-    pid_t pid;
-    if (posix_spawnp(&pid, "wc", &actions, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("wc could not be started");
+    if (bench::RunProgram(wc) != 0) {
+      state.SkipWithError("wc could not be run");
       break;
     }
-    int status;
-    waitpid(pid, &status, 0);
   }
-  posix_spawn_file_actions_destroy(&actions);
 }
 
 }  // namespace
