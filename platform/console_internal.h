@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace platform::console_internal {
 
@@ -14,9 +15,11 @@ namespace platform::console_internal {
 // Puts the model back to its start: blank cells, cursor at the top left, whole-screen window,
 // default attribute; the stream renderer starts a fresh line and full-screen mode ends.
 void ResetScreenModel();
+// The 80 cells of screen row row (1 to 25), valid until the next change of the model.
+const Cell* ScreenRow(int row);
 
 // --- Stream renderer: told of every change the text operations make ---
-void StreamCellWritten(int column, int row);
+void StreamCellsWritten(int from, int to, int row);  // cells from..to of row, in order
 void StreamLineFeed();
 void StreamRowsScrolled(int top, int bottom);  // rows top..bottom moved up by one
 void StreamRowsMoved();                        // rows moved some other way or were cleared

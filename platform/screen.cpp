@@ -4,7 +4,6 @@
 #include "platform/screen.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/console_internal.h"
 #include "platform/speaker.h"
@@ -14,9 +13,22 @@ namespace {
 
 namespace ci = console_internal;
 
+// The rows of the cells are kept in any order: row_at[r - 1] is the stored row that shows
+// screen row r, so scrolling a window of whole rows turns the order of its rows instead of
+// moving cells. ScreenCells puts them back in screen order.
+using RowOrder = std::array<uint8_t, kScreenRows>;
+
+constexpr RowOrder ScreenOrder() {
+  RowOrder order{};
+  for (int r = 0; r < kScreenRows; ++r) order[r] = static_cast<uint8_t>(r);
+  return order;
+}
+
 struct ScreenModel {
   std::array<Cell, kScreenColumns * kScreenRows> cells{};
-  int column = 1;  // cursor, screen coordinates
+  RowOrder row_at = ScreenOrder();
+  bool in_order = true;  // row_at is the screen order
+  int column = 1;        // cursor, screen coordinates
   int row = 1;
   TextWindow window;
   uint8_t attribute = kDefaultAttribute;
@@ -28,8 +40,14 @@ ScreenModel& Model() {
   return model;
 }
 
+// The 80 cells of a screen row.
+Cell* Row(int row) {
+  ScreenModel& m = Model();
+  return &m.cells[m.row_at[row - 1] * kScreenColumns];
+}
+
 Cell& At(int column, int row) {
-  return Model().cells[(row - 1) * kScreenColumns + (column - 1)];
+  return Row(row)[column - 1];
 }
 
 bool OnScreen(int column, int row) {
@@ -37,27 +55,28 @@ bool OnScreen(int column, int row) {
 }
 
 void BlankCells(int row, int from, int to) {
-  for (int c = from; c <= to; ++c) At(c, row) = Cell{' ', Model().attribute};
+  std::fill(&At(from, row), &At(to, row) + 1, Cell{' ', Model().attribute});
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
-  for (int c = left; c <= right; ++c) At(c, to_row) = At(c, from_row);
+  std::copy(&At(left, from_row), &At(right, from_row) + 1, &At(left, to_row));
 }
 
-// Moves the rows top+1..bottom of the window up by one and blanks the bottom row. A window of
-// whole rows moves with one memmove.
+// Moves the rows top+1..bottom of the window up by one and blanks the bottom row. In a window
+// of whole rows the stored row of the top row becomes the bottom row.
 void ScrollUp(int top) {
-  const TextWindow& w = Model().window;
+  ScreenModel& m = Model();
+  const TextWindow& w = m.window;
   if (w.left == 1 && w.right == kScreenColumns) {
     if (w.bottom > top) {
-      std::memmove(&At(1, top), &At(1, top + 1),
-                   static_cast<std::size_t>(w.bottom - top) * kScreenColumns * sizeof(Cell));
+      std::rotate(&m.row_at[top - 1], &m.row_at[top], &m.row_at[w.bottom - 1] + 1);
+      m.in_order = false;
     }
   } else {
     for (int r = top; r < w.bottom; ++r) CopyRow(r + 1, r, w.left, w.right);
   }
   BlankCells(w.bottom, w.left, w.right);
-  if (!Model().full_screen) ci::StreamRowsScrolled(top, w.bottom);
+  if (!m.full_screen) ci::StreamRowsScrolled(top, w.bottom);
 }
 
 // The cursor to the first column of the next row, scrolling at the window's bottom.
@@ -71,7 +90,12 @@ void NewLine() {
   }
 }
 
-void PutByte(uint8_t b) {
+// BEL, BS, LF and CR act on the cursor; every other byte is a cell.
+bool IsCursorControl(uint8_t b) {
+  return b == 7 || b == 8 || b == 10 || b == 13;
+}
+
+void PutControl(uint8_t b) {
   ScreenModel& m = Model();
   switch (b) {
     case 7:
@@ -84,19 +108,34 @@ void PutByte(uint8_t b) {
       NewLine();
       if (!m.full_screen) ci::StreamLineFeed();
       return;
-    case 13:
+    default:  // 13
       m.column = m.window.left;
       return;
-    default:
-      break;
   }
-  At(m.column, m.row) = Cell{b, m.attribute};
-  if (!m.full_screen) ci::StreamCellWritten(m.column, m.row);
-  if (m.column < m.window.right) {
-    ++m.column;
+}
+
+// Stores the bytes of text up to its first cursor control as cells from the cursor on, as
+// many as reach the window's right edge (at least one), and moves the cursor past them;
+// returns how many it took. The text starts with a byte that is a cell.
+size_t PutCells(std::string_view text) {
+  ScreenModel& m = Model();
+  size_t room = static_cast<size_t>(std::max(1, m.window.right - m.column + 1));
+  size_t end = std::min(text.size(), room);
+  Cell* cells = &At(m.column, m.row);
+  size_t count = 0;
+  for (; count < end; ++count) {
+    auto b = static_cast<uint8_t>(text[count]);
+    if (IsCursorControl(b)) break;
+    cells[count] = Cell{b, m.attribute};
+  }
+  int last = m.column + static_cast<int>(count) - 1;
+  if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row);
+  if (last < m.window.right) {
+    m.column = last + 1;
   } else {
     NewLine();
   }
+  return count;
 }
 
 }  // namespace
@@ -118,12 +157,20 @@ int WhereY() {
 }
 
 void ScreenWrite(std::string_view bytes) {
-  for (char ch : bytes) PutByte(static_cast<uint8_t>(ch));
+  while (!bytes.empty()) {
+    auto b = static_cast<uint8_t>(bytes.front());
+    if (IsCursorControl(b)) {
+      PutControl(b);
+      bytes.remove_prefix(1);
+      continue;
+    }
+    bytes.remove_prefix(PutCells(bytes));
+  }
 }
 
 void ScreenWriteLine(std::string_view text) {
   ScreenWrite(text);
-  PutByte('\n');
+  PutControl('\n');
 }
 
 void ClrEol() {
@@ -202,7 +249,17 @@ void PutText(int column, int row, std::string_view text, uint8_t attribute) {
 }
 
 const std::array<Cell, kScreenColumns * kScreenRows>& ScreenCells() {
-  return Model().cells;
+  ScreenModel& m = Model();
+  if (!m.in_order) {
+    std::array<Cell, kScreenColumns * kScreenRows> ordered;
+    for (int r = 1; r <= kScreenRows; ++r) {
+      std::copy(Row(r), Row(r) + kScreenColumns, &ordered[(r - 1) * kScreenColumns]);
+    }
+    m.cells = ordered;
+    m.row_at = ScreenOrder();
+    m.in_order = true;
+  }
+  return m.cells;
 }
 
 int CursorColumn() {
@@ -258,6 +315,10 @@ void ConsoleResume() {
 }
 
 namespace console_internal {
+
+const Cell* ScreenRow(int row) {
+  return Row(row);
+}
 
 void ResetScreenModel() {
   Model() = ScreenModel{};

@@ -7,6 +7,7 @@
 // rewrite of the same row goes back to its start with CR instead, clearing to the end of the
 // row is sent, and colours are sent as escape sequences; off a terminal no escape sequence is
 // ever written.
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -69,21 +70,50 @@ void Send(const std::string& out) {
   if (!TestBackendActive()) StreamWriteUtf8(out);
 }
 
+// The UTF-8 form of the glyph of every byte.
+struct Utf8Glyph {
+  char bytes[3];
+  uint8_t size;
+};
+
+std::array<Utf8Glyph, 256> MakeGlyphTable() {
+  std::array<Utf8Glyph, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    std::string utf8;
+    AppendUtf8(utf8, Cp437Glyph(static_cast<uint8_t>(b)));
+    table[b].size = static_cast<uint8_t>(utf8.size());
+    utf8.copy(table[b].bytes, utf8.size());
+  }
+  return table;
+}
+
 // Appends the cells from..to of row as UTF-8 glyphs.
 void AppendCells(std::string& out, int row, int from, int to) {
+  static const std::array<Utf8Glyph, 256> glyphs = MakeGlyphTable();
+  if (from > to) return;
+  const Cell* cells = ScreenRow(row);
+  bool colours = Colours();
   for (int c = from; c <= to; ++c) {
-    Cell cell = GetCell(c, row);
-    SetColours(out, cell.attribute);
-    AppendUtf8(out, Cp437Glyph(cell.ch));
+    const Cell& cell = cells[c - 1];
+    if (colours) SetColours(out, cell.attribute);
+    const Utf8Glyph& glyph = glyphs[cell.ch];
+    out.append(glyph.bytes, glyph.size);
   }
+}
+
+// The text of one change, kept from call to call so that it is not allocated each time.
+std::string& Out() {
+  static std::string& out = *new std::string;
+  out.clear();
+  return out;
 }
 
 }  // namespace
 
-void StreamCellWritten(int column, int row) {
+void StreamCellsWritten(int from, int to, int row) {
   StreamState& s = State();
-  std::string out;
-  if (row != s.row || column <= s.sent) {
+  std::string& out = Out();
+  if (row != s.row || from <= s.sent) {
     if (s.sent > 0) {
       if (row == s.row && Colours()) {
         out += '\r';
@@ -94,14 +124,14 @@ void StreamCellWritten(int column, int row) {
     s.row = row;
     s.sent = 0;
   }
-  AppendCells(out, row, s.sent + 1, column);
-  s.sent = column;
+  AppendCells(out, row, s.sent + 1, to);
+  s.sent = to;
   Send(out);
 }
 
 void StreamLineFeed() {
   StreamState& s = State();
-  std::string out;
+  std::string& out = Out();
   EndLine(out);
   Send(out);
   s.row = CursorRow();
@@ -120,7 +150,7 @@ void StreamRowsMoved() {
 void StreamClearedToEnd(int column, int row) {
   StreamState& s = State();
   if (!Colours() || row != s.row) return;
-  std::string out;
+  std::string& out = Out();
   if (column <= s.sent) {
     out += '\r';
     s.sent = 0;
@@ -135,7 +165,7 @@ void StreamClearedToEnd(int column, int row) {
 void StreamFlushOutput() {
   StreamState& s = State();
   if (Colours() && s.shown != kDefaultAttribute) {
-    std::string out;
+    std::string& out = Out();
     SetColours(out, kDefaultAttribute);
     Send(out);
   }
