@@ -27,6 +27,12 @@ void StreamClearedToEnd(int column, int row);
 void StreamFlushOutput();
 void ResetStreamRenderer();
 
+// --- Stream: the text not yet handed to standard output ---
+// The stream renderer appends to it and then calls StreamPendingGrew, which hands it on as
+// the stream's write policy says (console_stream.cpp).
+std::string& StreamPending();
+void StreamPendingGrew();
+
 // The escape sequence that selects the colours of attribute (foreground light grey and
 // background black are the terminal's own default colours).
 std::string SgrForAttribute(uint8_t attribute);

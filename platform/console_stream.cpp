@@ -15,9 +15,8 @@
 namespace platform {
 namespace {
 
-// The stream's text not yet handed to standard output: the screen model streams a cell at a
-// time, and a finished line (or a flush) goes out with one write. It is never destroyed, so
-// the exit handlers that write (in any order) still find it.
+// The stream's text not yet handed to standard output. It is never destroyed, so the exit
+// handlers that write (in any order) still find it.
 std::string& Pending() {
   static std::string& pending = *new std::string;
   return pending;
@@ -32,20 +31,36 @@ void WritePending() {
 
 }  // namespace
 
+namespace console_internal {
+
+std::string& StreamPending() {
+  static const bool written_at_exit = std::atexit(WritePending) == 0;
+  (void)written_at_exit;
+  return Pending();
+}
+
+// On a terminal a finished line is shown at once, with one write. Elsewhere the text goes
+// out in pieces of 64 KiB, and at every flush.
+void StreamPendingGrew() {
+  constexpr std::size_t kLongestPending = 64 * 1024;
+  static const bool to_terminal = isatty(STDOUT_FILENO) != 0;
+  const std::string& pending = Pending();
+  if (pending.size() >= kLongestPending ||
+      (to_terminal && !pending.empty() && pending.back() == '\n')) {
+    WritePending();
+  }
+}
+
+}  // namespace console_internal
+
 void StreamWrite(std::string_view bytes) {
   PollBreak();
   StreamWriteUtf8(Cp437ToUtf8Stream(bytes));
 }
 
 void StreamWriteUtf8(std::string_view utf8) {
-  constexpr std::size_t kLongestPending = 4096;
-  std::string& pending = Pending();
-  static const bool written_at_exit = std::atexit(WritePending) == 0;
-  (void)written_at_exit;
-  pending.append(utf8);
-  if (pending.size() >= kLongestPending || (!utf8.empty() && utf8.back() == '\n')) {
-    WritePending();
-  }
+  console_internal::StreamPending().append(utf8);
+  console_internal::StreamPendingGrew();
 }
 
 void StreamFlush() {

@@ -55,7 +55,9 @@ bool OnScreen(int column, int row) {
 }
 
 void BlankCells(int row, int from, int to) {
-  std::fill(&At(from, row), &At(to, row) + 1, Cell{' ', Model().attribute});
+  Cell* cells = Row(row);
+  const Cell blank{' ', Model().attribute};
+  for (int c = from; c <= to; ++c) cells[c - 1] = blank;
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
@@ -69,7 +71,9 @@ void ScrollUp(int top) {
   const TextWindow& w = m.window;
   if (w.left == 1 && w.right == kScreenColumns) {
     if (w.bottom > top) {
-      std::rotate(&m.row_at[top - 1], &m.row_at[top], &m.row_at[w.bottom - 1] + 1);
+      uint8_t top_row = m.row_at[top - 1];
+      std::copy(&m.row_at[top], &m.row_at[w.bottom - 1] + 1, &m.row_at[top - 1]);
+      m.row_at[w.bottom - 1] = top_row;
       m.in_order = false;
     }
   } else {

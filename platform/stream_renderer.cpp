@@ -65,9 +65,18 @@ void EndLine(std::string& out) {
   out += '\n';
 }
 
-// Sends out to standard output; while the in-process test backend is on nothing is streamed.
-void Send(const std::string& out) {
-  if (!TestBackendActive()) StreamWriteUtf8(out);
+// Where a change's text goes: the stream's pending text; while the in-process test backend is
+// on nothing is streamed, and the text goes to a scratch buffer that is thrown away.
+std::string& Out() {
+  if (!TestBackendActive()) return StreamPending();
+  static std::string& scratch = *new std::string;
+  scratch.clear();
+  return scratch;
+}
+
+// Hands the text of a change on.
+void Send() {
+  if (!TestBackendActive()) StreamPendingGrew();
 }
 
 // The UTF-8 form of the glyph of every byte.
@@ -101,13 +110,6 @@ void AppendCells(std::string& out, int row, int from, int to) {
   }
 }
 
-// The text of one change, kept from call to call so that it is not allocated each time.
-std::string& Out() {
-  static std::string& out = *new std::string;
-  out.clear();
-  return out;
-}
-
 }  // namespace
 
 void StreamCellsWritten(int from, int to, int row) {
@@ -126,14 +128,14 @@ void StreamCellsWritten(int from, int to, int row) {
   }
   AppendCells(out, row, s.sent + 1, to);
   s.sent = to;
-  Send(out);
+  Send();
 }
 
 void StreamLineFeed() {
   StreamState& s = State();
   std::string& out = Out();
   EndLine(out);
-  Send(out);
+  Send();
   s.row = CursorRow();
   s.sent = 0;
 }
@@ -159,7 +161,7 @@ void StreamClearedToEnd(int column, int row) {
   s.sent = column - 1;
   SetColours(out, TextAttribute());
   out += "\x1b[K";
-  Send(out);
+  Send();
 }
 
 void StreamFlushOutput() {
@@ -167,7 +169,7 @@ void StreamFlushOutput() {
   if (Colours() && s.shown != kDefaultAttribute) {
     std::string& out = Out();
     SetColours(out, kDefaultAttribute);
-    Send(out);
+    Send();
   }
   StreamFlush();
 }

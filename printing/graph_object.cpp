@@ -115,7 +115,9 @@ void Graph::Draw(A x) {
     return;
   }
   if (krolt::IsRawValue(x)) {
-    Text(" A'" + Decimal(x, 5) + " ");
+    Text(" A'");
+    AppendDecimal(out, x, 5);
+    Text(" ");
     return;
   }
   ObjectHead head = ReadHead(x);
@@ -127,13 +129,15 @@ void Graph::Draw(A x) {
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::TATOM:
-      Text("'" + DoubleQuotes(AtomText(head.value)) + "'");
+      Text("'");
+      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
+      Text("'");
       return;
     case krolt::KEYWORD:
-      Text(DoubleQuotes(AtomText(head.value)));
+      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
       return;
     case krolt::NUMBER:
-      Text(Decimal(static_cast<int32_t>(head.value)));
+      AppendDecimal(out, static_cast<int32_t>(head.value));
       return;
     case krolt::FATOM:
       Text(RealText(head.value));
@@ -142,13 +146,16 @@ void Graph::Draw(A x) {
     case krolt::IDVARDESC:
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
-      Text("$" + DoubleQuotes(AtomText(head.value)));
+      Text("$");
+      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
       return;
     case krolt::RULEDESC:
-      Text("  #" + DoubleQuotes(AtomText(head.value)));
+      Text("  #");
+      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
       return;
     case krolt::SPECDESC:
-      Text("ASPEC'" + Decimal(static_cast<int32_t>(head.value), 6));
+      Text("ASPEC'");
+      AppendDecimal(out, static_cast<int32_t>(head.value), 6);
       return;
     default:
       Text("--/ ?? /--");
@@ -189,9 +196,9 @@ void Graph::Structure(A x, const ObjectHead& head) {
     int step = 2;
     int16_t entry = -1;
     if (tree) {
-      std::string selector = AtomText(cursor.ARC);
-      Text(DoubleQuotes(selector));
-      int length = static_cast<int>(selector.size());
+      AtomChars selector = ReadAtom(cursor.ARC);
+      AppendDoubleQuoted(out, selector.Text());
+      int length = selector.length;
       step = length + 2;
       entry = static_cast<int16_t>(length + 1);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/aspace.h"
 #include "runtime/object.h"
 
 namespace printing {
@@ -25,14 +26,24 @@ ObjectHead ReadHead(krolt::A x);
 // An atom's text as the printers take it: at most its first 80 characters.
 std::string AtomText(krolt::A value);
 
+// The same text read into a buffer of its own, for the printers' inner loops.
+struct AtomChars {
+  char chars[krolt::kMaxAtomLength];
+  int length = 0;
+  std::string_view Text() const { return {chars, static_cast<std::size_t>(length)}; }
+};
+AtomChars ReadAtom(krolt::A value);
+
 // The text with every quote character written twice.
 std::string DoubleQuotes(std::string_view text);
+void AppendDoubleQuoted(std::string& out, std::string_view text);
 
 // The real number a FATOM's text holds, 17 characters wide in scientific form.
 std::string RealText(krolt::A value);
 
 // A signed number in decimal, right-aligned in at least width characters.
 std::string Decimal(int64_t value, int width = 0);
+void AppendDecimal(std::string& out, int64_t value, int width = 0);
 
 // The PRINT depth limit of the program frame.
 int DepthLimit();

@@ -64,7 +64,7 @@ int Printer::Width(A x) {
     case krolt::IDATOM:
     case krolt::KEYWORD:
     case krolt::TATOM:
-      return static_cast<int>(AtomText(head.value).size()) + 3;
+      return ReadAtom(head.value).length + 3;
     case krolt::FATOM:
       return 14;
     case krolt::NUMBER: {
@@ -78,7 +78,7 @@ int Printer::Width(A x) {
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
     case krolt::RULEDESC:
-      return static_cast<int>(AtomText(head.value).size()) + 2;
+      return ReadAtom(head.value).length + 2;
     default:
       return 80;
   }
@@ -92,7 +92,7 @@ int Printer::StructureWidth(A x, const ObjectHead& head) {
   krolt::PTR cursor;
   for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
     sum += Width(cursor.CEL);
-    if (tree) sum += static_cast<int>(AtomText(cursor.ARC).size()) + 1 + 2;
+    if (tree) sum += ReadAtom(cursor.ARC).length + 1 + 2;
     if (sum > kWidthCut) return sum;
   }
   return sum + (tree ? 4 : 5);
@@ -109,7 +109,9 @@ void Printer::Layout(A x, bool in_line) {
     return;
   }
   if (krolt::IsRawValue(x)) {
-    Put(" a'" + Decimal(x, 5) + " ");
+    Put(" a'");
+    AppendDecimal(out, x, 5);
+    Put(" ");
     column += 6;
     return;
   }
@@ -124,19 +126,21 @@ void Printer::Layout(A x, bool in_line) {
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::TATOM: {
-      std::string text = AtomText(head.value);
-      Put("'" + DoubleQuotes(text) + "'");
-      column += static_cast<int>(text.size()) + 3;
+      AtomChars atom = ReadAtom(head.value);
+      Put("'");
+      AppendDoubleQuoted(out, atom.Text());
+      Put("'");
+      column += atom.length + 3;
       return;
     }
     case krolt::KEYWORD: {
-      std::string text = AtomText(head.value);
-      Put(DoubleQuotes(text));
-      column += static_cast<int>(text.size()) + 3;
+      AtomChars atom = ReadAtom(head.value);
+      AppendDoubleQuoted(out, atom.Text());
+      column += atom.length + 3;
       return;
     }
     case krolt::NUMBER:
-      Put(Decimal(static_cast<int32_t>(head.value)));
+      AppendDecimal(out, static_cast<int32_t>(head.value));
       column += 6;
       return;
     case krolt::FATOM:
@@ -148,13 +152,15 @@ void Printer::Layout(A x, bool in_line) {
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
     case krolt::RULEDESC: {
-      std::string text = AtomText(head.value);
-      Put((head.type == krolt::RULEDESC ? "  #" : "$") + DoubleQuotes(text));
-      column += static_cast<int>(text.size()) + 3;
+      AtomChars atom = ReadAtom(head.value);
+      Put(head.type == krolt::RULEDESC ? "  #" : "$");
+      AppendDoubleQuoted(out, atom.Text());
+      column += atom.length + 3;
       return;
     }
     case krolt::SPECDESC:
-      Put("aspec'" + Decimal(static_cast<int32_t>(head.value), 6));
+      Put("aspec'");
+      AppendDecimal(out, static_cast<int32_t>(head.value), 6);
       return;
     default:
       Unknown(x, head);
@@ -244,9 +250,9 @@ void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
         }
       }
       first = false;
-      std::string selector = AtomText(cursor.ARC);
-      Put(DoubleQuotes(selector));
-      column += static_cast<int>(selector.size()) + 3;
+      AtomChars selector = ReadAtom(cursor.ARC);
+      AppendDoubleQuoted(out, selector.Text());
+      column += selector.length + 3;
       Put(":");
       Layout(cursor.CEL, in_line);
     }
