@@ -37,11 +37,17 @@ HeapState& Heap() {
 
 }  // namespace
 
-void* HeapAllocate(std::size_t bytes) {
+bool HeapReserve(std::size_t bytes) {
   HeapState& heap = Heap();
-  if (bytes > heap.budget || heap.used > heap.budget - bytes) return nullptr;
+  if (bytes > heap.budget || heap.used > heap.budget - bytes) return false;
+  heap.used += bytes;
+  return true;
+}
+
+void* HeapAllocate(std::size_t bytes) {
+  if (!HeapReserve(bytes)) return nullptr;
   void* block = std::calloc(1, bytes == 0 ? 1 : bytes);
-  if (block != nullptr) heap.used += bytes;
+  if (block == nullptr) HeapRefund(bytes);
   return block;
 }
 

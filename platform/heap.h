@@ -16,6 +16,11 @@ constexpr std::size_t kDefaultHeapBudget = std::size_t{64} << 20;
 // has no room for it.
 void* HeapAllocate(std::size_t bytes);
 
+// Counts bytes against the budget for memory the caller holds itself (the object memory's
+// frames): false, and nothing counted, when the budget has no room for them, as
+// HeapAllocate would answer. HeapRefund gives them back.
+bool HeapReserve(std::size_t bytes);
+
 // Gives a block of HeapAllocate back; bytes is the size it was asked for.
 void HeapFree(void* block, std::size_t bytes);
 

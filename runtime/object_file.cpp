@@ -8,9 +8,10 @@
 // is used.
 #include "runtime/object_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -77,14 +78,51 @@ A AdvanceCopyPointer(A pointer, uint32_t units) {
   return MakeSAddress(page, offset);
 }
 
+// The atom table of SAVE: A-values numbered in order of first appearance, and an
+// open-addressed table of the A-values (never 0) with their numbers, at most half full.
+using AtomSlots = std::vector<std::pair<A, uint32_t>>;
+
+struct AtomTable {
+  std::vector<A> values;
+  AtomSlots slots = AtomSlots(1024);
+};
+
+// The slot that holds value, or the empty slot where it goes.
+std::size_t SlotOf(const AtomSlots& slots, A value) {
+  std::size_t mask = slots.size() - 1;
+  std::size_t i = (uint64_t{value} * 0x9E3779B97F4A7C15u >> 40) & mask;
+  while (slots[i].first != value && slots[i].first != 0) i = (i + 1) & mask;
+  return i;
+}
+
+// The number of value; a value met for the first time takes the next number.
+uint32_t AtomNumber(AtomTable& atoms, A value) {
+  std::size_t i = SlotOf(atoms.slots, value);
+  if (atoms.slots[i].first == value) return atoms.slots[i].second;
+  uint32_t number = static_cast<uint32_t>(atoms.values.size());
+  atoms.slots[i] = {value, number};
+  atoms.values.push_back(value);
+  if (2 * atoms.values.size() > atoms.slots.size()) {
+    AtomSlots old(2 * atoms.slots.size());
+    old.swap(atoms.slots);
+    for (const auto& entry : old) {
+      if (entry.first != 0) atoms.slots[SlotOf(atoms.slots, entry.first)] = entry;
+    }
+  }
+  return number;
+}
+
 // The copy of a graph: from start (the allocation point) to end, count objects of units
-// units in all, each followed by extra restore units.
+// units in all, each followed by extra restore units. Without restore units the objects of
+// a page lie one after the other: page_ends holds, for each page the copy left, the offset
+// its objects end at.
 struct GraphCopy {
   A start = 0;
   A end = 0;
   uint32_t extra = 0;
   uint32_t count = 0;
   uint32_t units = 0;
+  std::vector<uint32_t> page_ends;
 };
 
 // Copies source to the end of the copy and marks it; returns its position code.
@@ -102,14 +140,17 @@ uint32_t CopyObject(GraphCopy& copy, A source) {
   marked[0] |= uint32_t{kCopyMark} << 8;
   marked[1] = code;
   copy.units += size;
-  copy.end = AdvanceCopyPointer(copy.end, size + copy.extra);
+  A next = AdvanceCopyPointer(copy.end, size + copy.extra);
+  if (SPage(next) != SPage(copy.end)) copy.page_ends.push_back(SOffset(copy.end) + size);
+  copy.end = next;
   return code;
 }
 
 // Copies the graph reachable from root breadth-first: each copy is scanned in turn (its
 // frame pinned) and its references replaced by position codes, copying what is not yet
-// marked.
-GraphCopy CopyGraph(A root, uint32_t extra) {
+// marked. With an atom table, its interned atoms are renumbered too, in the order a walk of
+// the copy meets them.
+GraphCopy CopyGraph(A root, uint32_t extra, AtomTable* atoms) {
   GraphCopy copy;
   copy.start = copy.end = AllocationPoint();
   copy.extra = extra;
@@ -119,6 +160,10 @@ GraphCopy CopyGraph(A root, uint32_t extra) {
     SPinCurrent();
     const TypeEntry& type = EntryOf(units[0]);
     for (uint32_t k = 0; k < type.units; ++k) {
+      if (atoms != nullptr && MaskHas(type.a_mask, k) && IsInterned(units[k])) {
+        units[k] = PositionCode(AtomNumber(*atoms, units[k]), kATag);
+        continue;
+      }
       if (!MaskHas(type.s_mask, k) || !IsSAddress(units[k])) continue;
       const uint32_t* target = UnitsForReading(units[k]);
       units[k] = (FlagBits(target[0]) & kCopyMark) ? target[1] : CopyObject(copy, units[k]);
@@ -129,46 +174,32 @@ GraphCopy CopyGraph(A root, uint32_t extra) {
   return copy;
 }
 
-// The atom table of SAVE: A-values numbered in order of first appearance.
-struct AtomTable {
-  std::unordered_map<A, uint32_t> numbers;
-  std::vector<A> values;
-};
-
-// Renumbers the interned atoms of every copy; with restore, also unmarks each source.
-void NumberAtoms(const GraphCopy& copy, AtomTable& atoms, bool restore) {
+// Gives every source of the copy its first units back and takes its mark away.
+void RestoreSources(const GraphCopy& copy) {
   for (A scan = copy.start; scan != copy.end;) {
-    uint32_t* units = UnitsForWriting(scan);
-    const TypeEntry& type = EntryOf(units[0]);
-    for (uint32_t k = 0; k < type.units; ++k) {
-      if (!MaskHas(type.a_mask, k) || !IsInterned(units[k])) continue;
-      auto [entry, added] = atoms.numbers.try_emplace(units[k], atoms.values.size());
-      if (added) atoms.values.push_back(units[k]);
-      units[k] = PositionCode(entry->second, kATag);
-    }
-    if (restore) {
-      A source = units[type.units];
-      uint32_t unit1 = units[type.units + 1];
-      uint32_t* original = UnitsForWriting(source);
-      original[0] &= ~(uint32_t{kCopyMark} << 8);
-      original[1] = unit1;
-    }
-    scan = AdvanceCopyPointer(scan, type.units + copy.extra);
+    const uint32_t* units = UnitsForReading(scan);
+    uint32_t size = EntryOf(units[0]).units;
+    A source = units[size];
+    uint32_t unit1 = units[size + 1];
+    uint32_t* original = UnitsForWriting(source);
+    original[0] &= ~(uint32_t{kCopyMark} << 8);
+    original[1] = unit1;
+    scan = AdvanceCopyPointer(scan, size + copy.extra);
   }
 }
 
 // Writes records of 512 bytes one after the other, a run of them (64 KiB) with each write.
-// A record is finished whenever it is full; its bytes stay in the run, so closing a part at a
-// record boundary repeats it.
+// The run is filled as one stream of bytes; its records are finished as it fills. A written
+// run's bytes stay in the buffer, so closing a part at a record boundary repeats the record
+// before it even when that went with the run before.
 constexpr uint32_t kRunRecords = 128;
+constexpr std::size_t kRunBytes = kRunRecords * kRecordBytes;
 
 struct RecordWriter {
   platform::RecordFile file;
-  std::vector<uint8_t> run = std::vector<uint8_t>(kRunRecords * kRecordBytes);
-  uint32_t pending = 0;  // finished records in the run, not yet written
-  std::size_t fill = 0;  // bytes of the record being filled, the run's record pending
-  uint32_t index = 0;    // file record of the record being filled
-  uint8_t* Record() { return run.data() + pending * kRecordBytes; }
+  std::vector<uint8_t> run = std::vector<uint8_t>(kRunBytes);
+  std::size_t used = 0;  // bytes of the run not yet written
+  uint32_t first = 0;    // file record of the run's first record
 };
 
 // The object file being written. A half-written object file is never left as if whole: a
@@ -192,31 +223,24 @@ void DiscardUnfinished() {
 
 // Writes the finished records of the run.
 void WriteRun(RecordWriter& writer) {
-  if (writer.pending == 0) return;
-  if (!platform::RecordWriteRun(writer.file, writer.index - writer.pending, writer.run.data(),
-                                writer.pending)) {
+  uint32_t records = static_cast<uint32_t>(writer.used / kRecordBytes);
+  if (records == 0) return;
+  if (!platform::RecordWriteRun(writer.file, writer.first, writer.run.data(), records)) {
     SaveWriteFailed();
   }
-  writer.pending = 0;
-}
-
-// Finishes the record being filled; a full run is written.
-void FlushRecord(RecordWriter& writer) {
-  ++writer.pending;
-  ++writer.index;
-  writer.fill = 0;
-  if (writer.pending == kRunRecords) WriteRun(writer);
+  writer.first += records;
+  writer.used = 0;
 }
 
 void PutBytes(RecordWriter& writer, const void* bytes, std::size_t count) {
   const uint8_t* from = static_cast<const uint8_t*>(bytes);
   while (count > 0) {
-    std::size_t part = std::min(count, kRecordBytes - writer.fill);
-    std::memcpy(writer.Record() + writer.fill, from, part);
-    writer.fill += part;
+    std::size_t part = std::min(count, kRunBytes - writer.used);
+    std::memcpy(writer.run.data() + writer.used, from, part);
+    writer.used += part;
     from += part;
     count -= part;
-    if (writer.fill == kRecordBytes) FlushRecord(writer);
+    if (writer.used == kRunBytes) WriteRun(writer);
   }
 }
 
@@ -227,13 +251,36 @@ void PutUnit(RecordWriter& writer, uint32_t unit) {
 // Ends a part: the last record with zero filler; when the part ended on a record boundary
 // the object part repeats its last record and the atom part writes one of filler only.
 void EndPart(RecordWriter& writer, bool repeat_when_full) {
-  if (writer.fill > 0 || !repeat_when_full) {
-    std::memset(writer.Record() + writer.fill, 0, kRecordBytes - writer.fill);
+  std::size_t fill = writer.used % kRecordBytes;
+  uint8_t* record = writer.run.data() + writer.used - fill;
+  if (fill > 0 || !repeat_when_full) {
+    std::memset(record + fill, 0, kRecordBytes - fill);
   } else {
-    uint32_t last = writer.pending == 0 ? kRunRecords - 1 : writer.pending - 1;
-    std::memcpy(writer.Record(), writer.run.data() + last * kRecordBytes, kRecordBytes);
+    std::size_t last = writer.used == 0 ? kRunBytes - kRecordBytes : writer.used - kRecordBytes;
+    std::memcpy(record, writer.run.data() + last, kRecordBytes);
   }
-  FlushRecord(writer);
+  writer.used += kRecordBytes - fill;
+  if (writer.used == kRunBytes) WriteRun(writer);
+}
+
+// The objects of the copy: page by page where they lie one after the other, else one by one.
+void PutObjects(RecordWriter& writer, const GraphCopy& copy) {
+  if (copy.extra != 0) {
+    for (A scan = copy.start; scan != copy.end;) {
+      const uint32_t* units = UnitsForReading(scan);
+      uint32_t size = EntryOf(units[0]).units;
+      PutBytes(writer, units, size * 4);
+      scan = AdvanceCopyPointer(scan, size + copy.extra);
+    }
+    return;
+  }
+  A from = copy.start;
+  for (uint32_t end : copy.page_ends) {
+    PutBytes(writer, UnitsForReading(from), (end - SOffset(from)) * 4);
+    from = MakeSAddress(SPage(from) + 1, 0);
+  }
+  if (from != copy.end)
+    PutBytes(writer, UnitsForReading(from), (SOffset(copy.end) - SOffset(from)) * 4);
 }
 
 void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTable& atoms,
@@ -246,21 +293,15 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
   g_unfinished = &writer;
   AddFatalCloser(DiscardUnfinished);
   PutUnit(writer, copy.count);
-  for (A scan = copy.start; scan != copy.end;) {
-    const uint32_t* units = UnitsForReading(scan);
-    uint32_t size = EntryOf(units[0]).units;
-    PutBytes(writer, units, size * 4);
-    scan = AdvanceCopyPointer(scan, size + copy.extra);
-  }
+  PutObjects(writer, copy);
   EndPart(writer, true);
   PutUnit(writer, static_cast<uint32_t>(atoms.values.size()));
   for (A value : atoms.values) {
     char text[256];
     int length = 0;
-    GETATM(value, text, length);
-    uint8_t length_byte = static_cast<uint8_t>(length);
-    PutBytes(writer, &length_byte, 1);
-    PutBytes(writer, text, length_byte);
+    GETATM(value, text + 1, length);
+    text[0] = static_cast<char>(length);
+    PutBytes(writer, text, static_cast<std::size_t>(length) + 1);
   }
   EndPart(writer, false);
   WriteRun(writer);
@@ -269,9 +310,9 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
 }
 
 void Save(std::string_view name, A root, bool final_save) {
-  GraphCopy copy = CopyGraph(root, final_save ? 0 : kRestoreUnits);
   AtomTable atoms;
-  NumberAtoms(copy, atoms, !final_save);
+  GraphCopy copy = CopyGraph(root, final_save ? 0 : kRestoreUnits, &atoms);
+  if (!final_save) RestoreSources(copy);
   WriteObjectFile(name, copy, atoms, !final_save);
 }
 
@@ -464,7 +505,7 @@ void COMPAC(A& root, A& rez) {
     rez = 0;
     return;
   }
-  GraphCopy copy = CopyGraph(root, 0);
+  GraphCopy copy = CopyGraph(root, 0, nullptr);
   Placement place;
   A scan = copy.start;
   for (uint32_t k = 0; k < copy.count; ++k) {

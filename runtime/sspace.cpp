@@ -1,6 +1,7 @@
 // Structure space: the frame ring, paging to the temporary files, opening and closing.
 #include "runtime/sspace.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +27,40 @@ namespace {
 constexpr char kSFileName[] = "$$$S_TMP.TMP";
 constexpr char kDFileName[] = "$$$D_TMP.TMP";
 
+// Every frame S-space can hold, one a page, lives in one arena mapped at the first SINIT and
+// kept for the process: a granted frame costs its share of the heap budget and no
+// allocation, and the system gives the arena's memory as it is first touched. Frames used by
+// an earlier opening of S-space are cleared before they are granted again, which costs less
+// than memory given back and faulted in anew.
+struct FrameArena {
+  SFrame* frames = nullptr;
+  bool unavailable = false;   // the system refused the mapping: no frame can be granted
+  std::uint32_t touched = 0;  // frames 0 .. touched-1 hold bytes of an earlier opening
+};
+
+FrameArena g_arena;
+
+bool MapArena() {
+  if (g_arena.frames != nullptr) return true;
+  if (g_arena.unavailable) return false;
+  void* start = mmap(nullptr, kSPages * sizeof(SFrame), PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED) {
+    g_arena.unavailable = true;
+    return false;
+  }
+  g_arena.frames = static_cast<SFrame*>(start);
+  return true;
+}
+
+// The next frame of the arena, counted against the heap budget; nullptr when the budget has
+// no room for it.
 SFrame* NewFrame() {
-  return static_cast<SFrame*>(platform::HeapAllocate(sizeof(SFrame)));
+  std::uint32_t index = g_sspace.frames;
+  if (index >= kSPages || !MapArena() || !platform::HeapReserve(sizeof(SFrame))) return nullptr;
+  SFrame* frame = &g_arena.frames[index];
+  if (index < g_arena.touched) std::memset(frame, 0, sizeof(SFrame));
+  return frame;
 }
 
 // Writes the page held by frame to its record.
@@ -232,9 +265,10 @@ void SCLOSE() {
     while (frame != nullptr) {
       SFrame* next = frame->next;
       Restore(frame);
-      platform::HeapFree(frame, sizeof(SFrame));
       frame = next;
     }
+    platform::HeapRefund(std::size_t{s.frames} * sizeof(SFrame));
+    g_arena.touched = std::max(g_arena.touched, s.frames);
   }
   ForgetShadows();
   g_sspace = SSpace{};
