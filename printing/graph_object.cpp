@@ -49,9 +49,11 @@ struct Graph {
   int line = 1;                             // GSCR's row counter
   std::vector<A> open;                      // structures open around the current position
   std::string out;                          // text not yet written
+  bool boxes = false;                       // GSCR: out holds box characters
 
-  void Text(std::string_view text) { out += text; }
-  void Blanks(int n) { out.append(std::abs(n), ' '); }
+  std::string& Plain();
+  void Text(std::string_view text) { Plain() += text; }
+  void Blanks(int n) { Plain().append(std::abs(n), ' '); }
   void Box(char c);
   void Flush();
   void NewRow();
@@ -73,16 +75,24 @@ void Graph::Flush() {
   out.clear();
 }
 
+// On the screen the box characters are yellow and the other text white: the text is written
+// a run of one colour at a time.
 void Graph::Box(char c) {
-  if (!to_screen) {
-    out += c;
-    return;
+  if (to_screen && !boxes) {
+    Flush();
+    SetScreenColour(kYellow);
+    boxes = true;
   }
-  Flush();
-  SetScreenColour(kYellow);
   out += c;
-  Flush();
-  SetScreenColour(kWhite);
+}
+
+std::string& Graph::Plain() {
+  if (boxes) {
+    Flush();
+    SetScreenColour(kWhite);
+    boxes = false;
+  }
+  return out;
 }
 
 void Graph::NewRow() {
@@ -116,7 +126,7 @@ void Graph::Draw(A x) {
   }
   if (krolt::IsRawValue(x)) {
     Text(" A'");
-    AppendDecimal(out, x, 5);
+    AppendDecimal(Plain(), x, 5);
     Text(" ");
     return;
   }
@@ -130,14 +140,14 @@ void Graph::Draw(A x) {
     case krolt::IDATOM:
     case krolt::TATOM:
       Text("'");
-      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
+      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
       Text("'");
       return;
     case krolt::KEYWORD:
-      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
+      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
       return;
     case krolt::NUMBER:
-      AppendDecimal(out, static_cast<int32_t>(head.value));
+      AppendDecimal(Plain(), static_cast<int32_t>(head.value));
       return;
     case krolt::FATOM:
       Text(RealText(head.value));
@@ -147,15 +157,15 @@ void Graph::Draw(A x) {
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
       Text("$");
-      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
+      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
       return;
     case krolt::RULEDESC:
       Text("  #");
-      AppendDoubleQuoted(out, ReadAtom(head.value).Text());
+      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
       return;
     case krolt::SPECDESC:
       Text("ASPEC'");
-      AppendDecimal(out, static_cast<int32_t>(head.value), 6);
+      AppendDecimal(Plain(), static_cast<int32_t>(head.value), 6);
       return;
     default:
       Text("--/ ?? /--");
@@ -197,7 +207,7 @@ void Graph::Structure(A x, const ObjectHead& head) {
     int16_t entry = -1;
     if (tree) {
       AtomChars selector = ReadAtom(cursor.ARC);
-      AppendDoubleQuoted(out, selector.Text());
+      AppendDoubleQuoted(Plain(), selector.Text());
       int length = selector.length;
       step = length + 2;
       entry = static_cast<int16_t>(length + 1);

@@ -1,0 +1,146 @@
+// Speed of krl_pnt: the code file that KRLCHECK writes for a generated program of 1,000 rules
+// (about 2 MB) drawn with each layout, p and g on the screen (standard output) and v into the
+// print file, each to a file, beside `cat` of the same output to /dev/null in the same run.
+// The object is made once; every krl_pnt run loads it, walks it and writes all of it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRules = 1000;  // the most that KRLCHECK takes
+constexpr int kModules = 16;  // so that every file stays under the scanner's 800 lines
+
+// One rule of the generated program: list, iterative and tree patterns, calls, IFs, LAST
+// references, list and tree constructors, in five branches.
+std::string Rule(int n, int rules) {
+  std::string next = "#r" + std::to_string(n % rules + 2);
+  return "#r" + std::to_string(n + 1) + " (. $A (* $B *) .) / $C := " + next +
+         "($A) !! (. $B 'text' .); IF $C = abc -> RETURN $C + 1 FI / ;;\n" +
+         "  $X :: <. key : $Y .> / RETURN LAST " + next + " $C / ;;\n" +
+         "  (. $P $Q .) / $Z := (. $P $Q 'more' 7 .); $W := <. a : $P, b : $Q .>; RETURN $Z / "
+         ";;\n" +
+         "  (. $P $Q $R .) / $Z := (. $R $Q $P 'other' 8 .); $W := <. c : $R, d : (. $P $Q .) .>; "
+         "IF $W.c = $P -> RETURN $W FI / ;;\n" +
+         "  (. $P (* $Q *) .) / $Z := " + next + "((. $P 9 .)); RETURN (. $Z $Q .) / ;;\n" +
+         "  $X :: <. key : $Y .> / RETURN LAST " + next + " $C / ##\n";
+}
+
+// The folder that holds the generated program and the code file KRLCHECK wrote for it.
+const fs::path& Folder() {
+  static const fs::path dir = [] {
+    fs::path made = bench::ScratchFolder("bench_print");
+    std::ofstream main(made / "prog.krl");
+    std::ofstream list(made / "KRLCOMP.TMP");
+    main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
+    list << "prog\n";
+    int others = kRules - 1;
+    for (int m = 0; m < kModules; ++m) {
+      std::ofstream module;
+      if (m > 0) {
+        std::string name = "part" + std::to_string(m);
+        main << "%INCLUDE " << name << ".krl\n";
+        list << (made / name).string() << "\n";
+        module.open(made / (name + ".krl"));
+      }
+      std::ostream& out = m == 0 ? static_cast<std::ostream&>(main) : module;
+      for (int i = m * others / kModules + 1; i <= (m + 1) * others / kModules; ++i) {
+        out << Rule(i, others);
+      }
+    }
+    main.close();
+    list.close();
+    bench::RunProgram(
+        {bench::BuiltProgram("KRLCHECK"), {"prog"}, "/dev/null", "/dev/null", made.string()});
+    return made;
+  }();
+  return dir;
+}
+
+const char* const kLayouts[] = {"p", "v", "g"};
+
+// The file that a krl_pnt run with the layout writes: standard output for p and g, the
+// print file for v. Cat writes it to /dev/null.
+fs::path Output(const std::string& layout) {
+  return Folder() / ("out_" + layout + ".txt");
+}
+
+// krl_pnt drawing the whole object with the layout into its file.
+bench::ProgramRun PrintRun(const std::string& layout) {
+  bench::ProgramRun run;
+  run.program = bench::BuiltProgram("krl_pnt");
+  run.folder = Folder().string();
+  if (layout == "v") {
+    run.args = {Output(layout).string(), "NUL", layout, "prog.KOD"};
+  } else {
+    run.args = {"s", "NUL", layout, "prog.KOD"};
+    run.output = Output(layout).string();
+  }
+  return run;
+}
+
+double MillisecondsOf(const bench::ProgramRun& run, bool& failed) {
+  auto start = std::chrono::steady_clock::now();
+  failed = failed || bench::RunProgram(run) != 0;
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Each iteration runs krl_pnt and then cat of the file it wrote, so that both see the same
+// load of the machine. The time of an iteration is the krl_pnt run's; the counters give the
+// medians of both and their ratio.
+void BM_KrlPntAgainstCat(benchmark::State& state) {
+  std::string layout = kLayouts[state.range(0)];
+  state.SetLabel(layout);
+  bench::ProgramRun print = PrintRun(layout);
+  bench::ProgramRun cat;
+  cat.program = "cat";
+  cat.args = {Output(layout).string()};
+  std::vector<double> print_ms;
+  std::vector<double> cat_ms;
+  bool failed = false;
+  for (auto _ : state) {
+    print_ms.push_back(MillisecondsOf(print, failed));
+    cat_ms.push_back(MillisecondsOf(cat, failed));
+    state.SetIterationTime(print_ms.back() / 1000);
+  }
+  if (failed) {
+    state.SkipWithError("krl_pnt or cat failed");
+    return;
+  }
+  state.counters["krl_pnt_ms"] = Median(print_ms);
+  state.counters["cat_ms"] = Median(cat_ms);
+  state.counters["ratio"] = Median(print_ms) / Median(cat_ms);
+  state.counters["object_bytes"] = static_cast<double>(fs::file_size(Folder() / "prog.KOD"));
+  state.counters["output_bytes"] = static_cast<double>(fs::file_size(Output(layout)));
+}
+
+}  // namespace
+
+BENCHMARK(BM_KrlPntAgainstCat)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!fs::exists(Folder() / "prog.KOD")) {
+    fs::remove_all(Folder());
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  fs::remove_all(Folder());
+  return 0;
+}
