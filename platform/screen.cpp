@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/console_internal.h"
 #include "platform/speaker.h"
@@ -54,10 +56,15 @@ bool OnScreen(int column, int row) {
   return column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
 }
 
+// Blank cells are made as a row of 16-bit units, which the compiler fills many at a time.
+static_assert(sizeof(Cell) == sizeof(uint16_t));
+
 void BlankCells(int row, int from, int to) {
-  Cell* cells = Row(row);
-  const Cell blank{' ', Model().attribute};
-  for (int c = from; c <= to; ++c) cells[c - 1] = blank;
+  if (from > to) return;
+  uint16_t blanks[kScreenColumns];
+  auto count = static_cast<size_t>(to - from + 1);
+  std::fill_n(blanks, kScreenColumns, std::bit_cast<uint16_t>(Cell{' ', Model().attribute}));
+  std::memcpy(&At(from, row), blanks, count * sizeof(Cell));
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
@@ -120,17 +127,25 @@ void PutControl(uint8_t b) {
 
 // Stores the bytes of text up to its first cursor control as cells from the cursor on, as
 // many as reach the window's right edge (at least one), and moves the cursor past them;
-// returns how many it took. The text starts with a byte that is a cell.
-size_t PutCells(std::string_view text) {
+// returns how many it took. The text starts with a byte that is a cell. The cells take the
+// text attribute, or with attributes each the attribute at its own index, the last of which
+// is then the text attribute.
+size_t PutCells(std::string_view text, const char* attributes) {
   ScreenModel& m = Model();
   size_t room = static_cast<size_t>(std::max(1, m.window.right - m.column + 1));
   size_t end = std::min(text.size(), room);
   Cell* cells = &At(m.column, m.row);
   size_t count = 0;
-  for (; count < end; ++count) {
-    auto b = static_cast<uint8_t>(text[count]);
-    if (IsCursorControl(b)) break;
-    cells[count] = Cell{b, m.attribute};
+  if (attributes == nullptr) {
+    for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
+      cells[count] = Cell{static_cast<uint8_t>(text[count]), m.attribute};
+    }
+  } else {
+    for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
+      cells[count] =
+          Cell{static_cast<uint8_t>(text[count]), static_cast<uint8_t>(attributes[count])};
+    }
+    m.attribute = static_cast<uint8_t>(attributes[count - 1]);
   }
   int last = m.column + static_cast<int>(count) - 1;
   if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row);
@@ -140,6 +155,23 @@ size_t PutCells(std::string_view text) {
     NewLine();
   }
   return count;
+}
+
+// ScreenWrite, with the text attribute set before each byte from attributes when given.
+void Write(std::string_view bytes, const char* attributes) {
+  ScreenModel& m = Model();
+  while (!bytes.empty()) {
+    auto b = static_cast<uint8_t>(bytes.front());
+    size_t taken = 1;
+    if (!IsCursorControl(b)) {
+      taken = PutCells(bytes, attributes);
+    } else {
+      if (attributes != nullptr) m.attribute = static_cast<uint8_t>(*attributes);
+      PutControl(b);
+    }
+    bytes.remove_prefix(taken);
+    if (attributes != nullptr) attributes += taken;
+  }
 }
 
 }  // namespace
@@ -161,15 +193,11 @@ int WhereY() {
 }
 
 void ScreenWrite(std::string_view bytes) {
-  while (!bytes.empty()) {
-    auto b = static_cast<uint8_t>(bytes.front());
-    if (IsCursorControl(b)) {
-      PutControl(b);
-      bytes.remove_prefix(1);
-      continue;
-    }
-    bytes.remove_prefix(PutCells(bytes));
-  }
+  Write(bytes, nullptr);
+}
+
+void ScreenWriteInAttributes(std::string_view bytes, std::string_view attributes) {
+  Write(bytes.substr(0, attributes.size()), attributes.data());
 }
 
 void ScreenWriteLine(std::string_view text) {

@@ -61,6 +61,10 @@ int WhereY();
 void ScreenWrite(std::string_view bytes);
 // Writes the text and a line end.
 void ScreenWriteLine(std::string_view text);
+// Writes text as ScreenWrite does, with the text attribute set to attributes[i] before byte i
+// is written (the bytes past the end of attributes are left out); the attribute of the last
+// byte stays the text attribute.
+void ScreenWriteInAttributes(std::string_view bytes, std::string_view attributes);
 
 // Clears from the cursor to the window's right edge in the current attribute.
 void ClrEol();

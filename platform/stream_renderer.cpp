@@ -9,6 +9,7 @@
 // ever written.
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/console_internal.h"
@@ -23,23 +24,26 @@ struct StreamState {
   int row = 1;                        // model row the stream's current line shows; 0 when none
   int sent = 0;                       // cells of that row sent so far
   uint8_t shown = kDefaultAttribute;  // colours the terminal is set to
-  bool colours_checked = false;
-  bool colours = false;        // standard output is a terminal
-  bool reset_at_exit = false;  // the colours are set back when the program ends
+  bool checked = false;               // streamed and colours are known
+  bool streamed = false;              // the test backend is off
+  bool colours = false;               // and standard output is a terminal
+  bool reset_at_exit = false;         // the colours are set back when the program ends
 };
 
+// Whether the test backend is on and where standard output goes are learnt once after each
+// reset of the screen model (the test backend resets it when it starts and stops).
 StreamState& State() {
   static StreamState state;
+  if (!state.checked) {
+    state.streamed = !TestBackendActive();
+    state.colours = state.streamed && OutputIsTerminal();
+    state.checked = true;
+  }
   return state;
 }
 
 bool Colours() {
-  StreamState& s = State();
-  if (!s.colours_checked) {
-    s.colours = OutputIsTerminal() && !TestBackendActive();
-    s.colours_checked = true;
-  }
-  return s.colours;
+  return State().colours;
 }
 
 // When the program ends, the terminal gets its own colours back, also after coloured text
@@ -68,7 +72,7 @@ void EndLine(std::string& out) {
 // Where a change's text goes: the stream's pending text; while the in-process test backend is
 // on nothing is streamed, and the text goes to a scratch buffer that is thrown away.
 std::string& Out() {
-  if (!TestBackendActive()) return StreamPending();
+  if (State().streamed) return StreamPending();
   static std::string& scratch = *new std::string;
   scratch.clear();
   return scratch;
@@ -76,10 +80,10 @@ std::string& Out() {
 
 // Hands the text of a change on.
 void Send() {
-  if (!TestBackendActive()) StreamPendingGrew();
+  if (State().streamed) StreamPendingGrew();
 }
 
-// The UTF-8 form of the glyph of every byte.
+// The UTF-8 form of the glyph of every byte: its bytes and their count.
 struct Utf8Glyph {
   char bytes[3];
   uint8_t size;
@@ -96,18 +100,29 @@ std::array<Utf8Glyph, 256> MakeGlyphTable() {
   return table;
 }
 
-// Appends the cells from..to of row as UTF-8 glyphs.
+// Appends the cells from..to of row as UTF-8 glyphs. Without colours a whole row's glyphs are
+// gathered first (at most 3 bytes a cell) and appended at once.
 void AppendCells(std::string& out, int row, int from, int to) {
   static const std::array<Utf8Glyph, 256> glyphs = MakeGlyphTable();
   if (from > to) return;
   const Cell* cells = ScreenRow(row);
-  bool colours = Colours();
-  for (int c = from; c <= to; ++c) {
-    const Cell& cell = cells[c - 1];
-    if (colours) SetColours(out, cell.attribute);
-    const Utf8Glyph& glyph = glyphs[cell.ch];
-    out.append(glyph.bytes, glyph.size);
+  if (Colours()) {
+    for (int c = from; c <= to; ++c) {
+      const Cell& cell = cells[c - 1];
+      SetColours(out, cell.attribute);
+      const Utf8Glyph& glyph = glyphs[cell.ch];
+      out.append(glyph.bytes, glyph.size);
+    }
+    return;
   }
+  char text[kScreenColumns * sizeof(Utf8Glyph)];
+  char* end = text;
+  for (int c = from; c <= to; ++c) {
+    const Utf8Glyph& glyph = glyphs[cells[c - 1].ch];
+    std::memcpy(end, glyph.bytes, sizeof glyph.bytes);
+    end += glyph.size;
+  }
+  out.append(text, end);
 }
 
 }  // namespace

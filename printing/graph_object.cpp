@@ -49,7 +49,8 @@ struct Graph {
   int line = 1;                             // GSCR's row counter
   std::vector<A> open;                      // structures open around the current position
   std::string out;                          // text not yet written
-  bool boxes = false;                       // GSCR: out holds box characters
+  std::vector<ColourChange> colours;        // GSCR: where the colour of out changes
+  int colour = -1;  // GSCR: colour of the text last added; -1 before the first box
 
   std::string& Plain();
   void Text(std::string_view text) { Plain() += text; }
@@ -66,31 +67,30 @@ struct Graph {
 };
 
 void Graph::Flush() {
-  if (out.empty()) return;
-  if (to_screen) {
+  if (!to_screen) {
+    if (!out.empty()) WritePrintFile(out);
+  } else if (!colours.empty()) {
+    WriteScreenInColours(out, colours);
+    colours.clear();
+  } else if (!out.empty()) {
     WriteScreen(out);
-  } else {
-    WritePrintFile(out);
   }
   out.clear();
 }
 
-// On the screen the box characters are yellow and the other text white: the text is written
-// a run of one colour at a time.
+// On the screen the box characters are yellow and the other text after them white.
 void Graph::Box(char c) {
-  if (to_screen && !boxes) {
-    Flush();
-    SetScreenColour(kYellow);
-    boxes = true;
+  if (to_screen && colour != kYellow) {
+    colours.push_back({out.size(), kYellow});
+    colour = kYellow;
   }
   out += c;
 }
 
 std::string& Graph::Plain() {
-  if (boxes) {
-    Flush();
-    SetScreenColour(kWhite);
-    boxes = false;
+  if (colour == kYellow) {
+    colours.push_back({out.size(), kWhite});
+    colour = kWhite;
   }
   return out;
 }

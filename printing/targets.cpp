@@ -2,6 +2,8 @@
 // of the program frame.
 #include "printing/targets.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -24,6 +26,20 @@ void WriteScreen(std::string_view bytes) {
 
 void SetScreenColour(int colour) {
   platform::SetTextColor(colour);
+}
+
+void WriteScreenInColours(std::string_view bytes, const std::vector<ColourChange>& changes) {
+  std::string attributes(bytes.size(), static_cast<char>(platform::TextAttribute()));
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    platform::SetTextColor(changes[i].colour);
+    std::size_t end = i + 1 < changes.size() ? changes[i + 1].offset : bytes.size();
+    std::fill(attributes.begin() + static_cast<std::ptrdiff_t>(changes[i].offset),
+              attributes.begin() + static_cast<std::ptrdiff_t>(end),
+              static_cast<char>(platform::TextAttribute()));
+  }
+  uint8_t last = platform::TextAttribute();
+  platform::ScreenWriteInAttributes(bytes, attributes);
+  platform::SetTextAttribute(last);
 }
 
 void WaitForKey() {

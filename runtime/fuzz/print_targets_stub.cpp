@@ -19,6 +19,7 @@ bool PrintFileOpen() {
 void WritePrintFile(std::string_view) {}
 void WriteScreen(std::string_view) {}
 void SetScreenColour(int) {}
+void WriteScreenInColours(std::string_view, const std::vector<ColourChange>&) {}
 void WaitForKey() {}
 
 }  // namespace printing
