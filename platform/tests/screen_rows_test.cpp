@@ -1,6 +1,7 @@
 // The screen model after many scrolls: every row keeps its place, read cell by cell or as the
 // whole of text video memory, also when windows of whole rows and narrower windows scroll and
-// rows are inserted and deleted in turn. On the test backend, in stream mode.
+// rows are inserted and deleted in turn; text written with an attribute for every byte. On the
+// test backend, in stream mode.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +88,29 @@ TEST_F(ScreenRowsTest, NarrowWindowsAndInsertedAndDeletedRowsFollowTheTurnedRows
   EXPECT_EQ(Row(22), "screen 25");
   EXPECT_EQ(Row(24), "screen 27");
   for (int r = 1; r <= kScreenRows; ++r) EXPECT_EQ(RowOfCells(r), Row(r)) << "row " << r;
+}
+
+// Each byte is written in its own attribute: the cells take it, a row that a line end or a
+// wrap brings in is blanked in the attribute of the byte that brought it, and the last byte's
+// attribute stays set.
+TEST_F(ScreenRowsTest, TextWithAnAttributeForEveryByte) {
+  SetWindow(1, 24, 4, 25);
+  GotoXY(1, 2);
+  ScreenWriteInAttributes("ab\ncdefg", std::string("\x1E\x1F\x4F\x70\x71\x72\x73\x74"));
+  // "ab" scrolled up, the line end blanked row 25 in 4F; "cdef" filled it and wrapped in 73
+  // (the attribute of "f"), "g" is on the new row 25.
+  EXPECT_EQ(Row(24), "cdef");
+  EXPECT_EQ(GetCell(1, 24), (Cell{'c', 0x70}));
+  EXPECT_EQ(GetCell(4, 24), (Cell{'f', 0x73}));
+  EXPECT_EQ(GetCell(1, 25), (Cell{'g', 0x74}));
+  EXPECT_EQ(GetCell(2, 25), (Cell{' ', 0x73}));
+  EXPECT_EQ(GetCell(5, 25), (Cell{' ', 0x07}));  // outside the window
+  EXPECT_EQ(TextAttribute(), 0x74);
+  EXPECT_EQ(CursorColumn(), 2);
+  // Bytes past the attributes are left out.
+  ScreenWriteInAttributes("xyz", std::string("\x1E"));
+  EXPECT_EQ(GetCell(2, 25), (Cell{'x', 0x1E}));
+  EXPECT_EQ(GetCell(3, 25), (Cell{' ', 0x73}));
 }
 
 }  // namespace
