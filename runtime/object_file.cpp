@@ -9,6 +9,7 @@
 #include "runtime/object_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -125,16 +126,34 @@ struct GraphCopy {
   std::vector<uint32_t> page_ends;
 };
 
-// Copies source to the end of the copy and marks it; returns its position code.
-uint32_t CopyObject(GraphCopy& copy, A source) {
+// Copies count units (the sizes are those of the descriptors, with and without restore
+// units), each size a copy of its own width.
+void CopyUnits(uint32_t* to, const uint32_t* from, uint32_t count) {
+  switch (count) {
+    case 2:
+      std::memcpy(to, from, 2 * 4);
+      return;
+    case 4:
+      std::memcpy(to, from, 4 * 4);
+      return;
+    case 10:
+      std::memcpy(to, from, 10 * 4);
+      return;
+    default:
+      std::memcpy(to, from, count * 4);
+  }
+}
+
+// Copies source, whose units are at from, to the end of the copy and marks it; returns its
+// position code.
+uint32_t CopyObject(GraphCopy& copy, A source, const uint32_t* from) {
   uint32_t buffer[kMaxUnits + kRestoreUnits];
-  const uint32_t* from = UnitsForReading(source);
   uint32_t size = EntryOf(from[0]).units;
-  std::memcpy(buffer, from, size * 4);
+  CopyUnits(buffer, from, size);
   buffer[0] = WithoutFlags(buffer[0]);
   buffer[size] = source;
   buffer[size + 1] = from[1];
-  std::memcpy(UnitsForWriting(copy.end), buffer, (size + copy.extra) * 4);
+  CopyUnits(UnitsForWriting(copy.end), buffer, size + copy.extra);
   uint32_t code = PositionCode(copy.units, kSTag);
   uint32_t* marked = UnitsForWriting(source);
   marked[0] |= uint32_t{kCopyMark} << 8;
@@ -154,19 +173,21 @@ GraphCopy CopyGraph(A root, uint32_t extra, AtomTable* atoms) {
   GraphCopy copy;
   copy.start = copy.end = AllocationPoint();
   copy.extra = extra;
-  CopyObject(copy, root);
+  CopyObject(copy, root, UnitsForReading(root));
   for (A scan = copy.start; scan != copy.end; ++copy.count) {
     uint32_t* units = UnitsForWriting(scan);
     SPinCurrent();
     const TypeEntry& type = EntryOf(units[0]);
-    for (uint32_t k = 0; k < type.units; ++k) {
-      if (atoms != nullptr && MaskHas(type.a_mask, k) && IsInterned(units[k])) {
-        units[k] = PositionCode(AtomNumber(*atoms, units[k]), kATag);
+    uint32_t a_mask = atoms != nullptr ? type.a_mask : 0;
+    for (uint32_t bits = type.s_mask | a_mask; bits != 0; bits &= bits - 1) {
+      int k = std::countr_zero(bits);
+      if (MaskHas(a_mask, k)) {
+        if (IsInterned(units[k])) units[k] = PositionCode(AtomNumber(*atoms, units[k]), kATag);
         continue;
       }
-      if (!MaskHas(type.s_mask, k) || !IsSAddress(units[k])) continue;
+      if (!IsSAddress(units[k])) continue;
       const uint32_t* target = UnitsForReading(units[k]);
-      units[k] = (FlagBits(target[0]) & kCopyMark) ? target[1] : CopyObject(copy, units[k]);
+      units[k] = (FlagBits(target[0]) & kCopyMark) ? target[1] : CopyObject(copy, units[k], target);
     }
     SUnpin();
     scan = AdvanceCopyPointer(scan, type.units + extra);
