@@ -3,6 +3,7 @@
 // print file, each to a file, beside `cat` of the same output to /dev/null in the same run.
 // The object is made once; every krl_pnt run loads it, walks it and writes all of it.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -88,11 +89,26 @@ bench::ProgramRun PrintRun(const std::string& layout) {
   return run;
 }
 
-double MillisecondsOf(const bench::ProgramRun& run, bool& failed) {
+// The time one run takes, on the clock and in CPU (user and system time of the child).
+struct RunTimes {
+  double wall_ms;
+  double cpu_ms;
+};
+
+double CpuMillisecondsOfChildren() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+RunTimes TimesOf(const bench::ProgramRun& run, bool& failed) {
+  double cpu = CpuMillisecondsOfChildren();
   auto start = std::chrono::steady_clock::now();
   failed = failed || bench::RunProgram(run) != 0;
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  auto end = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double, std::milli>(end - start).count(),
+          CpuMillisecondsOfChildren() - cpu};
 }
 
 double Median(std::vector<double> values) {
@@ -102,7 +118,7 @@ double Median(std::vector<double> values) {
 
 // Each iteration runs krl_pnt and then cat of the file it wrote, so that both see the same
 // load of the machine. The time of an iteration is the krl_pnt run's; the counters give the
-// medians of both and their ratio.
+// medians of both, on the clock and in CPU time, and their ratios.
 void BM_KrlPntAgainstCat(benchmark::State& state) {
   std::string layout = kLayouts[state.range(0)];
   state.SetLabel(layout);
@@ -110,13 +126,16 @@ void BM_KrlPntAgainstCat(benchmark::State& state) {
   bench::ProgramRun cat;
   cat.program = "cat";
   cat.args = {Output(layout).string()};
-  std::vector<double> print_ms;
-  std::vector<double> cat_ms;
+  std::vector<double> print_ms, cat_ms, print_cpu_ms, cat_cpu_ms;
   bool failed = false;
   for (auto _ : state) {
-    print_ms.push_back(MillisecondsOf(print, failed));
-    cat_ms.push_back(MillisecondsOf(cat, failed));
-    state.SetIterationTime(print_ms.back() / 1000);
+    RunTimes printed = TimesOf(print, failed);
+    RunTimes catted = TimesOf(cat, failed);
+    print_ms.push_back(printed.wall_ms);
+    print_cpu_ms.push_back(printed.cpu_ms);
+    cat_ms.push_back(catted.wall_ms);
+    cat_cpu_ms.push_back(catted.cpu_ms);
+    state.SetIterationTime(printed.wall_ms / 1000);
   }
   if (failed) {
     state.SkipWithError("krl_pnt or cat failed");
@@ -125,6 +144,9 @@ void BM_KrlPntAgainstCat(benchmark::State& state) {
   state.counters["krl_pnt_ms"] = Median(print_ms);
   state.counters["cat_ms"] = Median(cat_ms);
   state.counters["ratio"] = Median(print_ms) / Median(cat_ms);
+  state.counters["krl_pnt_cpu_ms"] = Median(print_cpu_ms);
+  state.counters["cat_cpu_ms"] = Median(cat_cpu_ms);
+  state.counters["cpu_ratio"] = Median(print_cpu_ms) / Median(cat_cpu_ms);
   state.counters["object_bytes"] = static_cast<double>(fs::file_size(Folder() / "prog.KOD"));
   state.counters["output_bytes"] = static_cast<double>(fs::file_size(Output(layout)));
 }
