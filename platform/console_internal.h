@@ -32,6 +32,9 @@ void ResetStreamRenderer();
 // the stream's write policy says (console_stream.cpp).
 std::string& StreamPending();
 void StreamPendingGrew();
+// Whether the stream's text is shown as soon as it is flushed: standard output is a terminal,
+// or the test backend (which reads what was flushed) is on.
+bool StreamShownAtOnce();
 
 // The escape sequence that selects the colours of attribute (foreground light grey and
 // background black are the terminal's own default colours).

@@ -39,16 +39,24 @@ std::string& StreamPending() {
   return Pending();
 }
 
+bool ToTerminal() {
+  static const bool to_terminal = isatty(STDOUT_FILENO) != 0;
+  return to_terminal;
+}
+
 // On a terminal a finished line is shown at once, with one write. Elsewhere the text goes
 // out in pieces of 64 KiB, and at every flush.
 void StreamPendingGrew() {
   constexpr std::size_t kLongestPending = 64 * 1024;
-  static const bool to_terminal = isatty(STDOUT_FILENO) != 0;
   const std::string& pending = Pending();
   if (pending.size() >= kLongestPending ||
-      (to_terminal && !pending.empty() && pending.back() == '\n')) {
+      (ToTerminal() && !pending.empty() && pending.back() == '\n')) {
     WritePending();
   }
+}
+
+bool StreamShownAtOnce() {
+  return ToTerminal() || TestBackendActive();
 }
 
 }  // namespace console_internal

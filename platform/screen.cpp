@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/console_internal.h"
+#include "platform/keyboard.h"
 #include "platform/speaker.h"
 
 namespace platform {
@@ -330,7 +331,9 @@ bool FullScreen() {
 void ScreenSync() {
   if (Model().full_screen) {
     ci::RenderFullScreen();
-  } else {
+  } else if (!KeyInputEnded() || ci::StreamShownAtOnce()) {
+    // Once the keyboard input has ended no key wait has the user read the text first: off a
+    // terminal it then goes out with the stream's next piece, at a flush or at the end.
     ci::StreamFlushOutput();
   }
 }
