@@ -113,7 +113,9 @@ double FATVAL(A value) {
   return negative ? -result : result;
 }
 
-void FIRST(A object, PTR& cursor) {
+namespace {
+
+void StartWalk(A object, PTR& cursor) {
   cursor.PTRTYPE = PTRLIST;
   if (object == A_NULL) {
     cursor.NEL = 0;
@@ -147,29 +149,13 @@ void FIRST(A object, PTR& cursor) {
   }
 }
 
-void NEXT(PTR& cursor) {
+void Step(PTR& cursor) {
   if (cursor.NEL == 0) return;
   switch (cursor.PTRTYPE) {
-    case PTRLIST: {
-      std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
-      if (address[0] != LISTMAIN && address[0] != LISTFRAGMENT) {
-        platform::ScreenWriteLine(" Internal error (NEXT-1)");
-        return;
-      }
-      ListBlockView view = ViewListBlock(address);
-      if (cursor.NEL < view.elnum) {
-        cursor.CEL = view.elt[cursor.NEL];
-        ++cursor.NEL;
-      } else if (view.next == A_NULL) {
-        cursor.NEL = 0;
-        cursor.CEL = A_NULL;
-      } else {
-        cursor.NEL = 1;
-        cursor.CURFRAGMENT = view.next;
-        cursor.CEL = ViewListBlock(Read(view.next).SA).elt[0];
-      }
+    case PTRLIST:
+      // NEXT has moved a cursor on a list block.
+      platform::ScreenWriteLine(" Internal error (NEXT-1)");
       return;
-    }
     case PTRTREE: {
       std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
       if (address[0] != TREEMAIN && address[0] != TREEFRAGMENT) {
@@ -203,44 +189,79 @@ void NEXT(PTR& cursor) {
   }
 }
 
+}  // namespace
+
+PTR FirstOf(A object, PTR cursor) {
+  StartWalk(object, cursor);
+  return cursor;
+}
+
+PTR NextOf(PTR cursor) {
+  Step(cursor);
+  return cursor;
+}
+
+namespace {
+
+// A new list head holding one element, its own last block.
+[[gnu::noinline]] void NewListHead(A& list, A element) {
+  MPD address;
+  GETS5(list, address);
+  ListHead* head = address.SMLD;
+  head->DTYPE = LISTMAIN;
+  head->ELNUM = 1;
+  head->TOTALELNUM = 1;
+  head->ELT[0] = element;
+  head->LASTFRAGMENT = list;
+}
+
+// Links a new fragment holding element after the full last block of list.
+[[gnu::noinline]] void AppendListFragment(A list, A last, A element) {
+  static_assert(offsetof(ListHead, NEXT) == offsetof(ListFragment, NEXT));
+  A fragment = NewListFragment(element);
+  Write(last).SMLD->NEXT = fragment;
+  Write(list).SMLD->LASTFRAGMENT = fragment;
+}
+
+}  // namespace
+
+// The head is read once and marked changed in its frame; the head's fields are set before
+// the last block is reached, whose translation may leave the head's frame.
 void LCONC(A& list, A element) {
-  if (list == A_NULL) {
-    MPD address;
-    GETS5(list, address);
-    ListHead* head = address.SMLD;
-    head->DTYPE = LISTMAIN;
-    head->ELNUM = 1;
-    head->TOTALELNUM = 1;
-    head->ELT[0] = element;
-    head->LASTFRAGMENT = list;
+  A head_block = list;
+  if (head_block == A_NULL) {
+    NewListHead(list, element);
     return;
   }
-  if (TypeOf(list) != LISTMAIN) {
+  if (!IsSAddress(head_block)) {
     list = A_NULL;
     return;
   }
-  ListHead* head = Write(list).SMLD;
+  ListHead* head = Read(head_block).SMLD;
+  if (head->DTYPE != LISTMAIN) {
+    list = A_NULL;
+    return;
+  }
+  SMarkCurrentChanged();
   head->TOTALELNUM = static_cast<std::int32_t>(static_cast<std::uint32_t>(head->TOTALELNUM) + 1);
   A last = head->LASTFRAGMENT;
-  if (last == list) {
-    if (head->ELNUM < kHeadElements) {
-      head->ELT[head->ELNUM++] = element;
+  if (last == head_block) {
+    std::uint8_t elnum = head->ELNUM;
+    if (elnum < kHeadElements) {
+      head->ELT[elnum] = element;
+      head->ELNUM = static_cast<std::uint8_t>(elnum + 1);
       return;
     }
-    A fragment = NewListFragment(element);
-    head = Write(list).SMLD;
-    head->NEXT = fragment;
-    head->LASTFRAGMENT = fragment;
-    return;
+  } else {
+    auto* block = reinterpret_cast<ListFragment*>(Write(last).SA);
+    std::uint8_t elnum = block->ELNUM;
+    if (elnum < kFragmentElements) {
+      block->ELT[elnum] = element;
+      block->ELNUM = static_cast<std::uint8_t>(elnum + 1);
+      return;
+    }
   }
-  auto* block = reinterpret_cast<ListFragment*>(Write(last).SA);
-  if (block->ELNUM < kFragmentElements) {
-    block->ELT[block->ELNUM++] = element;
-    return;
-  }
-  A fragment = NewListFragment(element);
-  reinterpret_cast<ListFragment*>(Write(last).SA)->NEXT = fragment;
-  Write(list).SMLD->LASTFRAGMENT = fragment;
+  AppendListFragment(head_block, last, element);
 }
 
 void ADDARC(A& tree, A selector, A value) {

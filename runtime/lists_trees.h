@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/blocks.h"
 #include "runtime/object.h"
 #include "runtime/sspace.h"
 
@@ -62,11 +63,39 @@ bool ISNUMB(A object, std::int32_t& value);
 // top bit of the last byte).
 double FATVAL(A value);
 
+// FIRST, and NEXT for every cursor but a list cursor on a list block, which NEXT moves
+// inline. They take and give the cursor by value, so that the cursor of a walk need not
+// leave the caller's registers.
+PTR FirstOf(A object, PTR cursor);
+PTR NextOf(PTR cursor);
+
 // Positions cursor on the first element of a list or the first arc of a tree.
-void FIRST(A object, PTR& cursor);
+inline void FIRST(A object, PTR& cursor) {
+  cursor = FirstOf(object, cursor);
+}
 
 // Moves cursor to its next element.
-void NEXT(PTR& cursor);
+inline void NEXT(PTR& cursor) {
+  if (cursor.PTRTYPE == PTRLIST && cursor.NEL != 0) {
+    std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
+    if (address[0] == LISTMAIN || address[0] == LISTFRAGMENT) {
+      ListBlockView view = ViewListBlock(address);
+      if (cursor.NEL < view.elnum) {
+        cursor.CEL = view.elt[cursor.NEL];
+        ++cursor.NEL;
+      } else if (view.next == A_NULL) {
+        cursor.NEL = 0;
+        cursor.CEL = A_NULL;
+      } else {
+        cursor.NEL = 1;
+        cursor.CURFRAGMENT = view.next;
+        cursor.CEL = ViewListBlock(Read(view.next).SA).elt[0];
+      }
+      return;
+    }
+  }
+  cursor = NextOf(cursor);
+}
 
 // Appends one element to a list (a NULL list becomes a new one).
 void LCONC(A& list, A element);

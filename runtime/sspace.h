@@ -144,6 +144,12 @@ inline void POINTS(A s, MPD& address) {
   address.SA = frame->bytes + 4 * SOffset(s);
 }
 
+// Write access to the descriptor that the last access reached, without translating its
+// address again: the current frame is marked changed.
+inline void SMarkCurrentChanged() {
+  g_sspace.current->changed = 1;
+}
+
 // Allocates a zeroed block of units (2, 4 or 10) at the allocation point; s receives its
 // S-address, the result is its memory address (write access).
 inline std::uint8_t* SAllocate(std::uint32_t units, A& s) {
