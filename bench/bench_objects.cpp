@@ -207,7 +207,7 @@ A NewNumber(Memory& m, std::int32_t n) {
   return number;
 }
 
-A MkAtom(Memory& m, A value, int type) {
+inline A MkAtom(Memory& m, A value, int type) {
   if (value == A_NULL) return A_NULL;
   A atom = m.Allocate(2);
   auto* descriptor = reinterpret_cast<AtomDescriptor*>(m.At(atom));
@@ -448,28 +448,16 @@ bool EqOp(const Memory& m, A x, A y) {
 // Atom space's interning: texts of up to 4 characters are their own value; longer ones are
 // found in a table of the interned texts or appended to the first page of their walk (home
 // page, then 16, 17, ...) that has room, every page in memory.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
-};
-
 struct AtomSpace {
   std::vector<std::uint8_t> pages = std::vector<std::uint8_t>(krolt::kAPages * krolt::kAPageBytes);
-  std::unordered_map<std::string, A, TextHash, std::equal_to<>> interned;
+  std::unordered_map<std::string, A, krolt::TextHash, std::equal_to<>> interned;
 };
 
-A PutAtom(AtomSpace& space, std::string_view text) {
-  std::uint32_t n = static_cast<std::uint32_t>(text.size());
-  const auto* chars = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (n <= 4 && (n == 0 || chars[0] != 254)) {
-    A value = 0;
-    for (std::uint32_t i = 0; i < n; ++i) value |= static_cast<A>(chars[i]) << (8 * i);
-    return value;
-  }
+A InternText(AtomSpace& space, std::string_view text) {
   auto stored = space.interned.find(text);
   if (stored != space.interned.end()) return stored->second;
+  std::uint32_t n = static_cast<std::uint32_t>(text.size());
+  const auto* chars = reinterpret_cast<const std::uint8_t*>(text.data());
   std::uint32_t home = (chars[0] & 7u) + (n > 9 ? 8u : 0u);
   for (std::uint32_t page = home;; page = page == home ? krolt::kResidentAPages : page + 1) {
     if (page >= krolt::kAPages) {
@@ -486,9 +474,21 @@ A PutAtom(AtomSpace& space, std::string_view text) {
     bytes[3] = static_cast<std::uint8_t>((position + n) >> 8);
     bytes[1] = 1;
     A value = krolt::MakeInterned(page, position);
-    space.interned.emplace(std::string(text), value);
+    space.interned.emplace(text, value);
     return value;
   }
+}
+
+inline A PutAtom(AtomSpace& space, std::string_view text) {
+  std::uint32_t n = static_cast<std::uint32_t>(text.size());
+  if (n <= 4 && (n == 0 || static_cast<std::uint8_t>(text[0]) != 254)) {
+    A value = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      value |= static_cast<A>(static_cast<std::uint8_t>(text[i])) << (8 * i);
+    }
+    return value;
+  }
+  return InternText(space, text);
 }
 
 }  // namespace same_layout

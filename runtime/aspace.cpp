@@ -110,35 +110,41 @@ void ACLOSE() {
   a = ASpace{};
 }
 
-void PUTATM(const char* chars, int length, A& value) {
-  std::uint32_t n = static_cast<std::uint32_t>(std::clamp<int>(length, 0, kMaxAtomLength));
-  const std::uint8_t* text = reinterpret_cast<const std::uint8_t*>(chars);
-  if (n <= 4 && (n == 0 || text[0] != kTaggedFirstCharacter)) {
-    value = 0;
-    for (std::uint32_t i = 0; i < n; ++i) value |= static_cast<A>(text[i]) << (8 * i);
-    return;
-  }
-  // The text is stored once, on the first page of its walk that had room for it: the walk
-  // (home page, then 16, 17, ...) brings the same pages into the cache as a search of each
-  // page would, and stops on the page that holds the text or has room for it.
-  std::string key(chars, n);
+namespace {
+
+// The A-value of a text that is stored: the text is stored once, on the first page of its
+// walk that had room for it. The walk (home page, then 16, 17, ...) brings the same pages
+// into the cache as a search of each page would, and stops on the page that holds the text
+// or has room for it.
+[[gnu::noinline]] A InternText(const std::uint8_t* text, std::uint32_t n) {
+  std::string_view key(reinterpret_cast<const char*>(text), n);
   auto stored = g_aspace.interned.find(key);
   std::uint32_t home = (text[0] & 7u) + (n > 9 ? 8u : 0u);
   for (std::uint32_t page = home;; page = page == home ? kResidentAPages : page + 1) {
     if (page >= kAPages) FATAL("1008 - Atomic memory overflow");
     std::uint8_t* slot = SlotOfPage(page);
     if (stored != g_aspace.interned.end()) {
-      if (APage(stored->second) != page) continue;
-      value = stored->second;
-      return;
+      if (APage(stored->second) == page) return stored->second;
+      continue;
     }
     std::uint32_t position = Append(slot, text, n);
     if (position != 0) {
-      value = MakeInterned(page, position);
-      g_aspace.interned.emplace(std::move(key), value);
-      return;
+      A value = MakeInterned(page, position);
+      g_aspace.interned.emplace(key, value);
+      return value;
     }
   }
+}
+
+}  // namespace
+
+void PUTATM(const char* chars, int length, A& value) {
+  std::uint32_t n = static_cast<std::uint32_t>(std::clamp<int>(length, 0, kMaxAtomLength));
+  if (IsShortText(chars, n)) {
+    value = ShortTextValue(chars, n);
+    return;
+  }
+  value = InternText(reinterpret_cast<const std::uint8_t*>(chars), n);
 }
 
 void GETATM(A value, char* chars, int& length) {
@@ -172,12 +178,6 @@ void ASTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages) {
   reads = g_aspace.reads;
   writes = g_aspace.writes;
   pages = g_aspace.highest;
-}
-
-A PutAtom(std::string_view text) {
-  A value;
-  PUTATM(text.data(), static_cast<int>(text.size()), value);
-  return value;
 }
 
 std::string AtomText(A value) {

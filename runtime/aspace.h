@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,14 @@ constexpr std::uint32_t kAEntryBytes = 1020;
 constexpr std::size_t kABufferBytes = kASlots * kAPageBytes;
 constexpr std::size_t kMaxAtomLength = 255;
 
+// Hashes texts given as strings or as string views alike, so that a lookup makes no string.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
 struct ASpace {
   std::uint8_t* buffer = nullptr;  // kASlots slots of kAPageBytes
   std::uint32_t cursor = 0;        // slot last chosen for reuse
@@ -39,7 +48,7 @@ struct ASpace {
   std::uint32_t highest = 0;  // highest (page - 16) brought into a slot as a new page
   // Every interned text with its A-value, kept beside the pages as entries are appended, so
   // that a lookup need not compare the text with every entry of the pages it passes.
-  std::unordered_map<std::string, A> interned;
+  std::unordered_map<std::string, A, TextHash, std::equal_to<>> interned;
 };
 
 extern ASpace g_aspace;
@@ -65,8 +74,28 @@ std::string ATMSTR(A value);
 // The statistics: page reads, page writes, and the highest (page - 16) reached.
 void ASTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages);
 
+// The A-value of a text of up to 4 characters that does not begin with code 254: its
+// characters in bytes 0 to 3, zero-padded. Such a text is never stored.
+constexpr bool IsShortText(const char* chars, std::uint32_t length) {
+  return length <= 4 && (length == 0 || static_cast<std::uint8_t>(chars[0]) != 254);
+}
+inline A ShortTextValue(const char* chars, std::uint32_t length) {
+  A value = 0;
+  for (std::uint32_t i = 0; i < length; ++i) {
+    value |= static_cast<A>(static_cast<std::uint8_t>(chars[i])) << (8 * i);
+  }
+  return value;
+}
+
 // PUTATM and GETATM for strings.
-A PutAtom(std::string_view text);
+inline A PutAtom(std::string_view text) {
+  if (IsShortText(text.data(), static_cast<std::uint32_t>(text.size()))) {
+    return ShortTextValue(text.data(), static_cast<std::uint32_t>(text.size()));
+  }
+  A value;
+  PUTATM(text.data(), static_cast<int>(text.size()), value);
+  return value;
+}
 std::string AtomText(A value);
 
 }  // namespace krolt

@@ -103,8 +103,9 @@ struct ArcPlace {
 
 // Searches the arcs of a tree, head first, then each fragment in order.
 inline ArcPlace FindArc(A tree, A selector) {
+  SReadWalk walk;
   for (A block = tree; block != A_NULL;) {
-    TreeBlockView view = ViewTreeBlock(Read(block).SA);
+    TreeBlockView view = ViewTreeBlock(walk.Read(block));
     for (int i = 0; i < view.arcnum; ++i) {
       if (view.arcs[i].SELECTOR == selector) return {block, i, view.arcs[i].VALUE};
     }

@@ -20,21 +20,31 @@ constexpr bool IsPatternAtomType(int type) {
 }
 
 // Walks the elements of a list one block copy at a time, so that the elements may be
-// compared (further object-memory operations) while the walk goes on.
+// compared (further object-memory operations) while the walk goes on. Each block is copied
+// straight into the walk.
 struct ListWalk {
-  ListBlockCopy block;
-  int index = 0;
+  A elt[kFragmentElements];
+  int elnum;
+  int index;
+  A next;
 
-  explicit ListWalk(A list) : block(CopyListBlock(list)) {}
+  explicit ListWalk(A list) { Load(list); }
+
+  void Load(A block) {
+    ListBlockView view = ViewListBlock(Read(block).SA);
+    std::memcpy(elt, view.elt, sizeof(A) * view.elnum);
+    elnum = view.elnum;
+    index = 0;
+    next = view.next;
+  }
 
   // The next element; NULL once the list has ended.
   A Next() {
-    while (index >= block.elnum) {
-      if (block.next == A_NULL) return A_NULL;
-      block = CopyListBlock(block.next);
-      index = 0;
+    while (index >= elnum) {
+      if (next == A_NULL) return A_NULL;
+      Load(next);
     }
-    return block.elt[index++];
+    return elt[index++];
   }
 };
 

@@ -69,24 +69,6 @@ void SetOnFirstArc(A block, PTR& cursor) {
 
 }  // namespace
 
-void MKATOM(A value, int type, A& rez) {
-  if (value == A_NULL) {
-    rez = A_NULL;
-    return;
-  }
-  MPD address;
-  GETS1(rez, address);
-  address.SAD->DTYPE = static_cast<std::uint8_t>(type);
-  address.SAD->NAME = value;
-}
-
-void MKNUMB(std::int32_t n, A& rez) {
-  MPD address;
-  GETS1(rez, address);
-  address.SND->DTYPE = NUMBER;
-  address.SND->VAL = n;
-}
-
 bool ISNUMB(A object, std::int32_t& value) {
   if (!IsSAddress(object)) return false;
   const AtomDescriptor* number = Read(object).SND;
@@ -265,13 +247,24 @@ void LCONC(A& list, A element) {
 }
 
 void ADDARC(A& tree, A selector, A value) {
-  if (tree != A_NULL && TypeOf(tree) != TREEMAIN) {
-    tree = A_NULL;
-    return;
+  TreeHead* head;
+  if (tree != A_NULL) {
+    if (!IsSAddress(tree)) {
+      tree = A_NULL;
+      return;
+    }
+    head = Read(tree).SMTD;
+    if (head->DTYPE != TREEMAIN) {
+      tree = A_NULL;
+      return;
+    }
+    if (value == A_NULL) return;
+    SMarkCurrentChanged();
+  } else {
+    if (value == A_NULL) return;
+    tree = NewTreeHead();
+    head = Write(tree).SMTD;
   }
-  if (value == A_NULL) return;
-  if (tree == A_NULL) tree = NewTreeHead();
-  TreeHead* head = Write(tree).SMTD;
   if (head->TOTALARCNUM == 0) {
     head->TOTALARCNUM = 1;
     head->ARCNUM = 1;
@@ -281,8 +274,9 @@ void ADDARC(A& tree, A selector, A value) {
   // Search every block; remember the last one for an append.
   A block = tree;
   A last = tree;
+  SReadWalk walk;
   while (block != A_NULL) {
-    TreeBlockView view = ViewTreeBlock(Read(block).SA);
+    TreeBlockView view = ViewTreeBlock(walk.Read(block));
     for (int i = 0; i < view.arcnum; ++i) {
       if (view.arcs[i].SELECTOR == selector) {
         ViewTreeBlock(Write(block).SA).arcs[i].VALUE = value;

@@ -50,10 +50,24 @@ constexpr bool IsTextAtomType(int type) {
 
 // A new 8-byte descriptor of type holding the A-value; an A-value of 0 gives NULL and
 // allocates nothing.
-void MKATOM(A value, int type, A& rez);
+inline void MKATOM(A value, int type, A& rez) {
+  if (value == A_NULL) {
+    rez = A_NULL;
+    return;
+  }
+  MPD address;
+  GETS1(rez, address);
+  address.SAD->DTYPE = static_cast<std::uint8_t>(type);
+  address.SAD->NAME = value;
+}
 
 // A new NUMBER holding n.
-void MKNUMB(std::int32_t n, A& rez);
+inline void MKNUMB(std::int32_t n, A& rez) {
+  MPD address;
+  GETS1(rez, address);
+  address.SND->DTYPE = NUMBER;
+  address.SND->VAL = n;
+}
 
 // True, with the value, when object is a NUMBER.
 bool ISNUMB(A object, std::int32_t& value);

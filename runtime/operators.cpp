@@ -61,7 +61,8 @@ ElementPlace LocateElement(std::int32_t index, bool dynamic, A index_object, A l
     if (position >= first_in_last) return {last, static_cast<int>(position - first_in_last)};
   }
   A block = list;
-  ListBlockView view = ViewListBlock(Read(list).SA);
+  SReadWalk walk;
+  ListBlockView view = ViewListBlock(walk.Read(list));
   while (position > view.elnum) {
     position -= view.elnum;
     if (view.next == A_NULL) {
@@ -69,7 +70,7 @@ ElementPlace LocateElement(std::int32_t index, bool dynamic, A index_object, A l
       return {A_NULL, 0};
     }
     block = view.next;
-    view = ViewListBlock(Read(block).SA);
+    view = ViewListBlock(walk.Read(block));
   }
   return {block, static_cast<int>(position - 1)};
 }

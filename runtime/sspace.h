@@ -144,6 +144,24 @@ inline void POINTS(A s, MPD& address) {
   address.SA = frame->bytes + 4 * SOffset(s);
 }
 
+// Read access for a walk along blocks that makes no other object-memory call between its
+// reads: a block on the page of the walk's last read is reached without looking the page up
+// again, since that page's frame is still the current one.
+struct SReadWalk {
+  std::uint32_t page = kSPages;  // none yet
+  std::uint8_t* bytes = nullptr;
+
+  // As POINTR.
+  std::uint8_t* Read(A s) {
+    if (!IsSAddress(s) || SOffset(s) > kMaxDescriptorOffset) SBadPointer();
+    if (SPage(s) != page) {
+      page = SPage(s);
+      bytes = SFrameOf(page)->bytes;
+    }
+    return bytes + 4 * SOffset(s);
+  }
+};
+
 // Write access to the descriptor that the last access reached, without translating its
 // address again: the current frame is marked changed.
 inline void SMarkCurrentChanged() {
