@@ -19,7 +19,6 @@ namespace {
 constexpr char kAFileName[] = "$$$A_TMP.TMP";
 constexpr std::uint32_t kFirstCacheSlot = kResidentAPages;
 constexpr std::uint32_t kLastCacheSlot = kASlots - 1;
-constexpr std::uint8_t kTaggedFirstCharacter = 254;
 
 std::uint8_t* Slot(std::uint32_t i) {
   return g_aspace.buffer + i * kAPageBytes;

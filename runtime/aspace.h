@@ -76,8 +76,10 @@ void ASTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages);
 
 // The A-value of a text of up to 4 characters that does not begin with code 254: its
 // characters in bytes 0 to 3, zero-padded. Such a text is never stored.
+constexpr std::uint8_t kTaggedFirstCharacter = 254;
 constexpr bool IsShortText(const char* chars, std::uint32_t length) {
-  return length <= 4 && (length == 0 || static_cast<std::uint8_t>(chars[0]) != 254);
+  return length <= 4 &&
+         (length == 0 || static_cast<std::uint8_t>(chars[0]) != kTaggedFirstCharacter);
 }
 inline A ShortTextValue(const char* chars, std::uint32_t length) {
   A value = 0;
