@@ -151,8 +151,32 @@ void BM_KrlPntAgainstCat(benchmark::State& state) {
   state.counters["output_bytes"] = static_cast<double>(fs::file_size(Output(layout)));
 }
 
+// What every layout pays before it writes: starting krl_pnt, loading the object and walking
+// one step, with only the first element printed.
+void BM_KrlPntLoadOnly(benchmark::State& state) {
+  bench::ProgramRun print;
+  print.program = bench::BuiltProgram("krl_pnt");
+  print.folder = Folder().string();
+  print.args = {"s", "NUL", "p", "prog.KOD", "1"};
+  std::vector<double> print_ms, print_cpu_ms;
+  bool failed = false;
+  for (auto _ : state) {
+    RunTimes printed = TimesOf(print, failed);
+    print_ms.push_back(printed.wall_ms);
+    print_cpu_ms.push_back(printed.cpu_ms);
+    state.SetIterationTime(printed.wall_ms / 1000);
+  }
+  if (failed) {
+    state.SkipWithError("krl_pnt failed");
+    return;
+  }
+  state.counters["krl_pnt_ms"] = Median(print_ms);
+  state.counters["krl_pnt_cpu_ms"] = Median(print_cpu_ms);
+}
+
 }  // namespace
 
+BENCHMARK(BM_KrlPntLoadOnly)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_KrlPntAgainstCat)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv) {
