@@ -18,6 +18,11 @@ std::uint8_t TypeAt(const LoadedUnits& loaded, std::uint32_t position) {
   return static_cast<std::uint8_t>(loaded.units[position] & 0xFF);
 }
 
+// What the check notes of each unit position, one bit each.
+constexpr std::uint8_t kStart = 1;   // an object begins here
+constexpr std::uint8_t kNamed = 2;   // a NEXT names this continuation block
+constexpr std::uint8_t kWalked = 4;  // a head's chain reached this continuation block
+
 bool IsContinuation(std::uint8_t type) {
   return type == LISTFRAGMENT || type == TREEFRAGMENT;
 }
@@ -48,11 +53,16 @@ std::uint32_t Target(std::uint32_t unit) {
 }
 
 // Every reference names an object; values never name continuation blocks; each
-// continuation block is named by exactly one NEXT of its own kind.
-bool ReferencesHold(const LoadedUnits& loaded, std::vector<std::uint8_t>& named) {
+// continuation block is named by exactly one NEXT of its own kind. Collects the heads of the
+// lists and trees and counts the continuation blocks.
+bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
+                    std::uint32_t& continuations) {
+  std::vector<std::uint8_t>& marks = loaded.marks;
   std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
   for (std::uint32_t p = 0; p < size;) {
     std::uint8_t type = TypeAt(loaded, p);
+    if (type == LISTMAIN || type == TREEMAIN) heads.push_back(p);
+    if (IsContinuation(type)) ++continuations;
     const TypeEntry& entry = kTypeTable[type];
     for (std::uint32_t j = 0; j < entry.units; ++j) {
       if (!((entry.s_mask >> j) & 1)) continue;
@@ -65,12 +75,12 @@ bool ReferencesHold(const LoadedUnits& loaded, std::vector<std::uint8_t>& named)
         continue;
       }
       std::uint32_t target = Target(unit);
-      if (target >= size || !loaded.starts[target]) return false;
+      if (target >= size || (marks[target] & kStart) == 0) return false;
       std::uint8_t target_type = TypeAt(loaded, target);
       if (link) {
         std::uint8_t wanted = type <= LISTFRAGMENT ? LISTFRAGMENT : TREEFRAGMENT;
-        if (target_type != wanted || named[target] != 0) return false;
-        named[target] = 1;
+        if (target_type != wanted || (marks[target] & kNamed) != 0) return false;
+        marks[target] |= kNamed;
       } else if (type == LISTMAIN && j == kLastFragmentUnit) {
         if (target_type != LISTMAIN && target_type != LISTFRAGMENT) return false;
       } else if (IsContinuation(target_type)) {
@@ -83,8 +93,9 @@ bool ReferencesHold(const LoadedUnits& loaded, std::vector<std::uint8_t>& named)
 }
 
 // Walks the chain of the head at position: counts within their blocks, the total theirs
-// sum, the last block where LASTFRAGMENT says. Marks the continuation blocks walked.
-bool ChainHolds(const LoadedUnits& loaded, std::uint32_t head, std::vector<std::uint8_t>& walked) {
+// sum, the last block where LASTFRAGMENT says. Marks the continuation blocks walked and
+// counts them in walked.
+bool ChainHolds(LoadedUnits& loaded, std::uint32_t head, std::uint32_t& walked) {
   std::int64_t sum = 0;
   std::uint32_t block = head;
   for (;;) {
@@ -100,8 +111,9 @@ bool ChainHolds(const LoadedUnits& loaded, std::uint32_t head, std::vector<std::
     block = Target(next);
     // Each block is named once, so a chain from a head meets no block twice; the mark keeps
     // the walk finite all the same.
-    if (walked[block] != 0) return false;
-    walked[block] = 1;
+    if ((loaded.marks[block] & kWalked) != 0) return false;
+    loaded.marks[block] |= kWalked;
+    ++walked;
   }
   if (static_cast<std::int32_t>(loaded.units[head + 1]) != sum) return false;
   if (TypeAt(loaded, head) == LISTMAIN) {
@@ -115,25 +127,21 @@ bool ChainHolds(const LoadedUnits& loaded, std::uint32_t head, std::vector<std::
 }  // namespace
 
 void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size) {
-  loaded.starts.resize(loaded.units.size() + size, false);
-  loaded.starts[loaded.units.size()] = true;
   loaded.units.insert(loaded.units.end(), units, units + size);
+  loaded.marks.push_back(kStart);
+  loaded.marks.resize(loaded.units.size(), 0);
 }
 
-bool GraphHoldsTogether(const LoadedUnits& loaded) {
-  std::vector<std::uint8_t> named(loaded.units.size(), 0);
-  if (!ReferencesHold(loaded, named)) return false;
-  std::vector<std::uint8_t> walked(loaded.units.size(), 0);
-  std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
-  for (std::uint32_t p = 0; p < size; p += kTypeTable[TypeAt(loaded, p)].units) {
-    std::uint8_t type = TypeAt(loaded, p);
-    if ((type == LISTMAIN || type == TREEMAIN) && !ChainHolds(loaded, p, walked)) return false;
+bool GraphHoldsTogether(LoadedUnits& loaded) {
+  std::vector<std::uint32_t> heads;
+  std::uint32_t continuations = 0;
+  if (!ReferencesHold(loaded, heads, continuations)) return false;
+  std::uint32_t walked = 0;
+  for (std::uint32_t head : heads) {
+    if (!ChainHolds(loaded, head, walked)) return false;
   }
   // A continuation block off every head's chain (a ring of blocks) is refused too.
-  for (std::uint32_t p = 0; p < size; p += kTypeTable[TypeAt(loaded, p)].units) {
-    if (IsContinuation(TypeAt(loaded, p)) && walked[p] == 0) return false;
-  }
-  return true;
+  return walked == continuations;
 }
 
 }  // namespace krolt

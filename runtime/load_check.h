@@ -9,13 +9,14 @@
 namespace krolt {
 
 // The object part of an object file as read: units[p] is unit p counted from the root, the
-// flag byte cleared; starts[p] tells that an object begins at p.
+// flag byte cleared; marks[p] holds the check's notes of unit p, among them whether an object
+// begins there.
 struct LoadedUnits {
   std::vector<std::uint32_t> units;
-  std::vector<bool> starts;
+  std::vector<std::uint8_t> marks;
 };
 
-// Appends one object of the file (size units of the type's size).
+// Appends one object of the file (size units of the type's size, at least 1).
 void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size);
 
 // True when the graph holds together: every reference names the first unit of an object; a
@@ -24,6 +25,6 @@ void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint3
 // chain of a head; each block's count fits the block, the head's total is the sum of its
 // chain's counts, and a list head's LASTFRAGMENT names the chain's last block (a list of one
 // block may leave it NULL, as a generated program's constant list does).
-bool GraphHoldsTogether(const LoadedUnits& loaded);
+bool GraphHoldsTogether(LoadedUnits& loaded);
 
 }  // namespace krolt

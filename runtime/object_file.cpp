@@ -466,9 +466,14 @@ void LOAFIL(std::string_view name, A& object) {
   int32_t count = static_cast<int32_t>(NextUnit(reader));
   if (count < 1) LoadInvalid(reader);
 
-  // The objects, relocated as they are placed; their units as stored are kept, so that the
-  // graph is checked once the whole object part is read.
+  // The objects' units as stored, kept so that the graph is checked once the whole object
+  // part is read and placed once the atoms are known. The place of each object is followed as
+  // it is read, so that a graph too big for structure space stops the load where it is met.
   LoadedUnits loaded;
+  std::size_t room =
+      std::min<std::size_t>(static_cast<std::size_t>(count) * 6, std::size_t{kSPages} * kPageUnits);
+  loaded.units.reserve(room);
+  loaded.marks.reserve(room);
   Placement place = start;
   for (int32_t k = 0; k < count; ++k) {
     uint32_t units[kMaxUnits];
@@ -480,12 +485,7 @@ void LOAFIL(std::string_view name, A& object) {
     for (uint32_t j = 1; j < type.units; ++j) units[j] = NextUnit(reader);
     units[0] = WithoutFlags(units[0]);
     AddLoadedObject(loaded, units, type.units);
-    for (uint32_t j = 0; j < type.units; ++j) {
-      if (!MaskHas(type.s_mask, j) || !IsSAddress(units[j])) continue;
-      units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
-    }
-    std::memcpy(UnitsForWriting(PlacementAddress(place)), units, type.units * 4);
-    AdvancePlacement(place, type.units, true);
+    AdvancePlacement(place, type.units, false);
   }
   if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
@@ -503,18 +503,27 @@ void LOAFIL(std::string_view name, A& object) {
   }
   platform::RecordClose(reader.file);
 
-  // The atoms renumbered back to A-values; the allocation point moves past the objects.
+  // The objects placed from the allocation point, their references relocated and their
+  // atoms renumbered back to A-values; the allocation point moves past them.
   Placement walk = start;
-  for (int32_t k = 0; k < count; ++k) {
-    uint32_t* units = UnitsForWriting(PlacementAddress(walk));
-    const TypeEntry& type = kTypeTable[units[0] & 0xFF];
-    for (uint32_t j = 0; j < type.units; ++j) {
-      if (!MaskHas(type.a_mask, j) || !IsInterned(units[j])) continue;
+  for (std::size_t p = 0; p < loaded.units.size();) {
+    const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
+    uint32_t units[kMaxUnits];
+    std::memcpy(units, loaded.units.data() + p, type.units * 4);
+    for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
+      int j = std::countr_zero(bits);
+      if (IsSAddress(units[j])) units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
+    }
+    for (uint32_t bits = type.a_mask; bits != 0; bits &= bits - 1) {
+      int j = std::countr_zero(bits);
+      if (!IsInterned(units[j])) continue;
       uint32_t number = units[j] >> 8;
       if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
       units[j] = atoms[number];
     }
-    AdvancePlacement(walk, type.units, false);
+    std::memcpy(UnitsForWriting(PlacementAddress(walk)), units, type.units * 4);
+    AdvancePlacement(walk, type.units, true);
+    p += type.units;
   }
   SetAllocationPoint(PlacementAddress(walk));
   object = PlacementAddress(start);
