@@ -1,8 +1,9 @@
 // Speed of the checker on a program of 1,000 rules (the most it takes) and about 170,000
 // tokens in ten include files: KRLCHECK in batch mode against `gcc -fsyntax-only` on a C file
 // of the same number of tokens, both run as programs in the same run; KRLCHECK saving the
-// program's code file; and, in this process, the share of that run which SAVE takes (the
-// scan, the compile and the SAVE of the code list timed one by one, as KRLCHECK does them).
+// program's code file; in this process, the share of that run which SAVE takes (the scan,
+// the compile and the SAVE of the code list timed one by one, as KRLCHECK does them); and
+// LOAD of the code file against reading its bytes into memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bench/bench_support.h"
 #include "checker/check_run.h"
@@ -151,12 +153,51 @@ void BM_SaveShare(benchmark::State& state) {
   state.counters["save_share_%"] = 100 * save / (scan + compile + save);
 }
 
+// The code file prog.KOD, made by KRLCHECK the first time it is needed.
+std::string CodeFile(benchmark::State& state) {
+  fs::path file = ThePrograms().dir / "prog.KOD";
+  if (!fs::exists(file)) {
+    bench::ProgramRun run;
+    run.program = bench::BuiltProgram("KRLCHECK");
+    run.args = {"prog"};
+    run.folder = ThePrograms().dir.string();
+    if (bench::RunProgram(run) != 0) state.SkipWithError("KRLCHECK failed");
+  }
+  return file.string();
+}
+
+void BM_LoadCodeFile(benchmark::State& state) {
+  std::string file = CodeFile(state);
+  for (auto _ : state) {
+    krolt::OpenObjectMemory('@');
+    auto start = std::chrono::steady_clock::now();
+    krolt::A code = krolt::A_NULL;
+    krolt::LOAFIL(file, code);
+    auto done = std::chrono::steady_clock::now();
+    krolt::CloseObjectMemory();
+    state.SetIterationTime(Milliseconds(start, done) / 1000);
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+void BM_ReadCodeFile(benchmark::State& state) {
+  std::string file = CodeFile(state);
+  for (auto _ : state) {
+    std::ifstream input(file, std::ios::binary);
+    std::vector<char> bytes(fs::file_size(file));
+    input.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_KrlcheckBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GccSyntaxOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KrlcheckSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveShare)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LoadCodeFile)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ReadCodeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // The check of a loaded object graph: references, continuation chains and counts.
 #include "runtime/load_check.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "runtime/object.h"
@@ -64,8 +65,8 @@ bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
     if (type == LISTMAIN || type == TREEMAIN) heads.push_back(p);
     if (IsContinuation(type)) ++continuations;
     const TypeEntry& entry = kTypeTable[type];
-    for (std::uint32_t j = 0; j < entry.units; ++j) {
-      if (!((entry.s_mask >> j) & 1)) continue;
+    for (std::uint32_t bits = entry.s_mask; bits != 0; bits &= bits - 1) {
+      std::uint32_t j = static_cast<std::uint32_t>(std::countr_zero(bits));
       std::uint32_t unit = loaded.units[p + j];
       bool link = type <= TREEFRAGMENT && j == kNextUnit;
       if (!IsSAddress(unit)) {

@@ -127,8 +127,8 @@ struct GraphCopy {
 };
 
 // Copies count units (the sizes are those of the descriptors, with and without restore
-// units), each size a copy of its own width.
-void CopyUnits(uint32_t* to, const uint32_t* from, uint32_t count) {
+// units), each size a copy of its own width, in the loop that calls it.
+[[gnu::always_inline]] inline void CopyUnits(uint32_t* to, const uint32_t* from, uint32_t count) {
   switch (count) {
     case 2:
       std::memcpy(to, from, 2 * 4);
@@ -401,6 +401,17 @@ uint32_t NextUnit(RecordReader& reader) {
   return unit;
 }
 
+// The next count units, as count calls of NextUnit read them: at once while they lie in the
+// first record of the buffer.
+void NextUnits(RecordReader& reader, uint32_t* units, uint32_t count) {
+  if (reader.position + count * 4 < kRecordUnits * 4) {
+    std::memcpy(units, reader.buffer + reader.position, count * 4);
+    reader.position += count * 4;
+    return;
+  }
+  for (uint32_t j = 0; j < count; ++j) units[j] = NextUnit(reader);
+}
+
 uint8_t NextAtomByte(RecordReader& reader) {
   if (reader.position >= 2 * kRecordBytes) ShiftBuffer(reader, "1009 - Disk error during LOAD 3");
   return reader.buffer[reader.position++];
@@ -482,7 +493,7 @@ void LOAFIL(std::string_view name, A& object) {
     uint32_t dtype = units[0] & 0xFF;
     if (dtype == 0 || dtype > kLastDescriptorType) LoadInvalid(reader);
     const TypeEntry& type = kTypeTable[units[0] & 0xFF];
-    for (uint32_t j = 1; j < type.units; ++j) units[j] = NextUnit(reader);
+    NextUnits(reader, units + 1, type.units - 1);
     units[0] = WithoutFlags(units[0]);
     AddLoadedObject(loaded, units, type.units);
     AdvancePlacement(place, type.units, false);
@@ -509,7 +520,7 @@ void LOAFIL(std::string_view name, A& object) {
   for (std::size_t p = 0; p < loaded.units.size();) {
     const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
     uint32_t units[kMaxUnits];
-    std::memcpy(units, loaded.units.data() + p, type.units * 4);
+    CopyUnits(units, loaded.units.data() + p, type.units);
     for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
       if (IsSAddress(units[j])) units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
@@ -521,7 +532,7 @@ void LOAFIL(std::string_view name, A& object) {
       if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
       units[j] = atoms[number];
     }
-    std::memcpy(UnitsForWriting(PlacementAddress(walk)), units, type.units * 4);
+    CopyUnits(UnitsForWriting(PlacementAddress(walk)), units, type.units);
     AdvancePlacement(walk, type.units, true);
     p += type.units;
   }
