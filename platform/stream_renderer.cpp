@@ -118,7 +118,12 @@ void AppendCells(std::string& out, int row, int from, int to) {
   char text[kScreenColumns * sizeof(Utf8Glyph)];
   char* end = text;
   for (int c = from; c <= to; ++c) {
-    const Utf8Glyph& glyph = glyphs[cells[c - 1].ch];
+    uint8_t ch = cells[c - 1].ch;
+    if (ch >= ' ' && ch < 0x7F) {  // printable ASCII is its own glyph
+      *end++ = static_cast<char>(ch);
+      continue;
+    }
+    const Utf8Glyph& glyph = glyphs[ch];
     std::memcpy(end, glyph.bytes, sizeof glyph.bytes);
     end += glyph.size;
   }

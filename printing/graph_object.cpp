@@ -52,10 +52,19 @@ struct Graph {
   std::vector<ColourChange> colours;        // GSCR: where the colour of out changes
   int colour = -1;  // GSCR: colour of the text last added; -1 before the first box
 
-  std::string& Plain();
+  // On the screen the box characters are yellow and the other text after them white.
+  std::string& Plain() {
+    if (colour == kYellow) SwitchColour(kWhite);
+    return out;
+  }
+  void Box(char c) {
+    if (to_screen && colour != kYellow) SwitchColour(kYellow);
+    out += c;
+  }
+  // Kept out of the two above, which are inlined where text is added.
+  [[gnu::noinline]] void SwitchColour(int to);
   void Text(std::string_view text) { Plain() += text; }
   void Blanks(int n) { Plain().append(std::abs(n), ' '); }
-  void Box(char c);
   void Flush();
   void NewRow();
   void PauseCheck();
@@ -78,21 +87,9 @@ void Graph::Flush() {
   out.clear();
 }
 
-// On the screen the box characters are yellow and the other text after them white.
-void Graph::Box(char c) {
-  if (to_screen && colour != kYellow) {
-    colours.push_back({out.size(), kYellow});
-    colour = kYellow;
-  }
-  out += c;
-}
-
-std::string& Graph::Plain() {
-  if (colour == kYellow) {
-    colours.push_back({out.size(), kWhite});
-    colour = kWhite;
-  }
-  return out;
+void Graph::SwitchColour(int to) {
+  colours.push_back({out.size(), to});
+  colour = to;
 }
 
 void Graph::NewRow() {
