@@ -2,7 +2,7 @@
 // of the program frame.
 #include "printing/targets.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -30,16 +30,23 @@ void SetScreenColour(int colour) {
 
 void WriteScreenInColours(std::string_view bytes, const std::vector<ColourChange>& changes) {
   std::string attributes(bytes.size(), static_cast<char>(platform::TextAttribute()));
+  // A colour keeps the background of the attribute, so each colour gives one attribute here:
+  // it is learnt at its first change.
+  std::array<int, 256> attribute_of;
+  attribute_of.fill(-1);
+  int last = platform::TextAttribute();
   for (std::size_t i = 0; i < changes.size(); ++i) {
-    platform::SetTextColor(changes[i].colour);
+    int& attribute = attribute_of[changes[i].colour & 0xFF];
+    if (attribute < 0) {
+      platform::SetTextColor(changes[i].colour);
+      attribute = platform::TextAttribute();
+    }
+    last = attribute;
     std::size_t end = i + 1 < changes.size() ? changes[i + 1].offset : bytes.size();
-    std::fill(attributes.begin() + static_cast<std::ptrdiff_t>(changes[i].offset),
-              attributes.begin() + static_cast<std::ptrdiff_t>(end),
-              static_cast<char>(platform::TextAttribute()));
+    for (std::size_t k = changes[i].offset; k < end; ++k) attributes[k] = static_cast<char>(last);
   }
-  uint8_t last = platform::TextAttribute();
   platform::ScreenWriteInAttributes(bytes, attributes);
-  platform::SetTextAttribute(last);
+  platform::SetTextAttribute(static_cast<uint8_t>(last));
 }
 
 void WaitForKey() {
