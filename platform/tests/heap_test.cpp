@@ -35,4 +35,18 @@ TEST(Heap, MemoryHeldElsewhereIsCountedAgainstTheBudget) {
   platform::SetHeapBudget(platform::kDefaultHeapBudget);
 }
 
+TEST(Heap, AReserveCountsAgainstTheBudgetWithoutABlock) {
+  platform::SetHeapBudget(100);
+  EXPECT_TRUE(platform::HeapReserve(60));
+  EXPECT_EQ(platform::HeapAvailable(), 40u);
+  EXPECT_FALSE(platform::HeapReserve(41));
+  EXPECT_EQ(platform::HeapAvailable(), 40u);
+  EXPECT_EQ(platform::HeapAllocate(41), nullptr);
+  EXPECT_TRUE(platform::HeapReserve(40));
+  EXPECT_EQ(platform::HeapAvailable(), 0u);
+  platform::HeapRefund(100);
+  platform::SetHeapBudget(platform::kDefaultHeapBudget);
+  EXPECT_EQ(platform::HeapAvailable(), platform::kDefaultHeapBudget);
+}
+
 }  // namespace

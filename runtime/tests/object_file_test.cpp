@@ -230,6 +230,21 @@ TEST_F(ObjectFileTest, TheFinalSaveWritesTheSameFileAndLeavesTheObjectsMarked) {
   EXPECT_EQ(head[1] & kCopyMark, kCopyMark);
 }
 
+// The final save writes the pages of its copy at once; a copy of many pages, with list blocks,
+// numbers and atoms spread over them, gives the bytes the save that walks it object by object
+// gives.
+TEST_F(ObjectFileTest, AFinalSaveOfManyPagesWritesWhatASaveWrites) {
+  Open();
+  A list = 0;
+  for (int i = 0; i < 12000; ++i) {
+    LCONC(list, i % 3 == 0 ? Atom("atom_" + std::to_string(i % 50)) : NewNumber(i));
+  }
+  std::string normal = Saved(list);
+  ASSERT_GT(normal.size(), 4 * kPageBytes);
+  SAVFL2("FINAL.KOD", list);
+  EXPECT_EQ(ReadFile("FINAL.KOD"), normal);
+}
+
 TEST_F(ObjectFileTest, LoadNearThePageEndStartsOnTheNextPage) {
   Open();
   A list = ListOf({Atom("abcdef"), NewNumber(7)});

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -149,6 +151,23 @@ TEST_F(SSpaceTest, AccessChecksTheTagAndTheOffset) {
   EXPECT_FATAL_STOP(POINTR(MakeSAddress(0, kMaxDescriptorOffset + 1), m), bad_code);
   EXPECT_FATAL_STOP(POINTS(MakeSAddress(3, 0xFFFF), m), bad_code);
   EXPECT_FATAL_STOP(PointRead(MakeSAddress(3, kPageUnits)), bad_code);
+}
+
+// The frames of an earlier opening are granted again; a page they take for the first time
+// reads as zeros, as a new frame's page does.
+TEST_F(SSpaceTest, FramesOfAnEarlierOpeningComeBackCleared) {
+  SINIT('@');
+  NumbersOnFourPages();
+  for (std::uint32_t page = 0; page < 4; ++page) {
+    std::memset(PointWrite(MakeSAddress(page, 0)), 0x5A, kPageBytes);
+  }
+  SCLOSE();
+  SINIT('@');
+  for (std::uint32_t page = 0; page < 4; ++page) {
+    const std::uint8_t* bytes = PointRead(MakeSAddress(page, 0));
+    EXPECT_EQ(std::count(bytes, bytes + kPageBytes, 0), static_cast<long>(kPageBytes)) << page;
+  }
+  EXPECT_EQ(g_sspace.frames, 4u);
 }
 
 TEST_F(SSpaceTest, EveryPageGetsAFrameWithTheDefaultHeap) {
