@@ -35,7 +35,7 @@ constexpr char kDFileName[] = "$$$D_TMP.TMP";
 struct FrameArena {
   SFrame* frames = nullptr;
   bool unavailable = false;   // the system refused the mapping: no frame can be granted
-  std::uint32_t touched = 0;  // frames 0 .. touched-1 hold bytes of an earlier opening
+  std::uint32_t touched = 0;  // frames 0 .. touched-1 have been granted: they may hold bytes
 };
 
 FrameArena g_arena;
@@ -59,7 +59,11 @@ SFrame* NewFrame() {
   std::uint32_t index = g_sspace.frames;
   if (index >= kSPages || !MapArena() || !platform::HeapReserve(sizeof(SFrame))) return nullptr;
   SFrame* frame = &g_arena.frames[index];
-  if (index < g_arena.touched) std::memset(frame, 0, sizeof(SFrame));
+  if (index < g_arena.touched) {
+    std::memset(frame, 0, sizeof(SFrame));
+  } else {
+    g_arena.touched = index + 1;
+  }
   return frame;
 }
 
@@ -268,7 +272,6 @@ void SCLOSE() {
       frame = next;
     }
     platform::HeapRefund(std::size_t{s.frames} * sizeof(SFrame));
-    g_arena.touched = std::max(g_arena.touched, s.frames);
   }
   ForgetShadows();
   g_sspace = SSpace{};
