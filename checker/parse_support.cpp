@@ -31,6 +31,7 @@ struct RuleSlot {
 
 struct Tables {
   std::array<A, kTableSize + 1> text_value{};  // the A-value of each code's text
+  std::unordered_map<A, int> keyword_code;     // A-value -> the first keyword code of that text
   std::vector<RuleSlot> slots;                 // slots 1 to 1000 in order of first appearance
   std::unordered_map<A, int> slot_of;          // rule name -> slot number
   A cache_token = 0;
@@ -135,6 +136,20 @@ void NumberVariable(RuleSlot& slot, int slot_number, A variable) {
   SetVarNum(variable, number);
 }
 
+// The keyword code of a token that is not the one KeyCode saw last; kept out of KeyCode, so
+// that its usual answer from the cache costs a compare.
+[[gnu::noinline]] int LookUpKeyCode(A token) {
+  int code = kKeyNone;
+  const uint8_t* block = ReadBlock(token);
+  if (block[0] == KEYWORD) {
+    auto found = tables.keyword_code.find(LoadWord(block + 4));
+    if (found != tables.keyword_code.end()) code = found->second;
+  }
+  tables.cache_token = token;
+  tables.cache_code = code;
+  return code;
+}
+
 }  // namespace
 
 uint8_t DescriptorType(A object) {
@@ -178,22 +193,8 @@ bool ExpectKey(int code, int error) {
 
 int KeyCode(const PTR& cursor) {
   if (!HasToken(cursor)) return kKeyNone;
-  A token = cursor.CEL;
-  if (token == tables.cache_token) return tables.cache_code;
-  int code = kKeyNone;
-  const uint8_t* block = ReadBlock(token);
-  if (block[0] == KEYWORD) {
-    A name = LoadWord(block + 4);
-    for (int c = 1; c <= kLastKeywordCode; ++c) {
-      if (tables.text_value[c] == name) {
-        code = c;
-        break;
-      }
-    }
-  }
-  tables.cache_token = token;
-  tables.cache_code = code;
-  return code;
+  if (cursor.CEL == tables.cache_token) return tables.cache_code;
+  return LookUpKeyCode(cursor.CEL);
 }
 
 PTR Peek(const PTR& cursor) {
@@ -215,6 +216,10 @@ void BuildTables() {
   for (int code = 1; code <= kLastBuiltinCode; ++code) {
     std::string_view text = TableText(code);
     if (!text.empty()) tables.text_value[code] = PutAtom(text);
+  }
+  tables.keyword_code.clear();
+  for (int code = 1; code <= kLastKeywordCode; ++code) {
+    tables.keyword_code.emplace(tables.text_value[code], code);
   }
   tables.slots.clear();
   tables.slot_of.clear();
