@@ -134,10 +134,26 @@ void StartWalk(A object, PTR& cursor) {
 void Step(PTR& cursor) {
   if (cursor.NEL == 0) return;
   switch (cursor.PTRTYPE) {
-    case PTRLIST:
-      // NEXT has moved a cursor on a list block.
-      platform::ScreenWriteLine(" Internal error (NEXT-1)");
+    case PTRLIST: {
+      std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
+      if (address[0] != LISTMAIN && address[0] != LISTFRAGMENT) {
+        platform::ScreenWriteLine(" Internal error (NEXT-1)");
+        return;
+      }
+      ListBlockView view = ViewListBlock(address);
+      if (cursor.NEL < view.elnum) {
+        cursor.CEL = view.elt[cursor.NEL];
+        ++cursor.NEL;
+      } else if (view.next == A_NULL) {
+        cursor.NEL = 0;
+        cursor.CEL = A_NULL;
+      } else {
+        cursor.NEL = 1;
+        cursor.CURFRAGMENT = view.next;
+        cursor.CEL = ViewListBlock(Read(view.next).SA).elt[0];
+      }
       return;
+    }
     case PTRTREE: {
       std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
       if (address[0] != TREEMAIN && address[0] != TREEFRAGMENT) {
@@ -209,7 +225,7 @@ namespace {
 
 // The head is read once and marked changed in its frame; the head's fields are set before
 // the last block is reached, whose translation may leave the head's frame.
-void LCONC(A& list, A element) {
+void AppendElement(A& list, A element) {
   A head_block = list;
   if (head_block == A_NULL) {
     NewListHead(list, element);

@@ -77,9 +77,8 @@ bool ISNUMB(A object, std::int32_t& value);
 // top bit of the last byte).
 double FATVAL(A value);
 
-// FIRST, and NEXT for every cursor but a list cursor on a list block, which NEXT moves
-// inline. They take and give the cursor by value, so that the cursor of a walk need not
-// leave the caller's registers.
+// FIRST, and NEXT in every case. They take and give the cursor by value, so that the cursor
+// of a walk need not leave the caller's registers.
 PTR FirstOf(A object, PTR cursor);
 PTR NextOf(PTR cursor);
 
@@ -88,31 +87,85 @@ inline void FIRST(A object, PTR& cursor) {
   cursor = FirstOf(object, cursor);
 }
 
-// Moves cursor to its next element.
+// Moves cursor to its next element. The step of a list cursor whose blocks are in frames is
+// made inline.
 inline void NEXT(PTR& cursor) {
-  if (cursor.PTRTYPE == PTRLIST && cursor.NEL != 0) {
-    std::uint8_t* address = Read(cursor.CURFRAGMENT).SA;
-    if (address[0] == LISTMAIN || address[0] == LISTFRAGMENT) {
-      ListBlockView view = ViewListBlock(address);
-      if (cursor.NEL < view.elnum) {
-        cursor.CEL = view.elt[cursor.NEL];
-        ++cursor.NEL;
-      } else if (view.next == A_NULL) {
-        cursor.NEL = 0;
-        cursor.CEL = A_NULL;
-      } else {
-        cursor.NEL = 1;
-        cursor.CURFRAGMENT = view.next;
-        cursor.CEL = ViewListBlock(Read(view.next).SA).elt[0];
+  A block = cursor.CURFRAGMENT;
+  if (cursor.PTRTYPE == PTRLIST && cursor.NEL != 0 && IsDescriptorAddress(block)) {
+    if (SFrame* frame = SResidentFrame(SPage(block))) {
+      std::uint8_t* address = frame->bytes + 4 * SOffset(block);
+      if (address[0] == LISTMAIN || address[0] == LISTFRAGMENT) {
+        ListBlockView view = ViewListBlock(address);
+        if (cursor.NEL < view.elnum) {
+          g_sspace.current = frame;
+          cursor.CEL = view.elt[cursor.NEL];
+          ++cursor.NEL;
+          return;
+        }
+        if (view.next == A_NULL) {
+          g_sspace.current = frame;
+          cursor.NEL = 0;
+          cursor.CEL = A_NULL;
+          return;
+        }
+        if (IsDescriptorAddress(view.next)) {
+          if (SFrame* next_frame = SResidentFrame(SPage(view.next))) {
+            g_sspace.current = next_frame;
+            cursor.NEL = 1;
+            cursor.CURFRAGMENT = view.next;
+            cursor.CEL = ViewListBlock(next_frame->bytes + 4 * SOffset(view.next)).elt[0];
+            return;
+          }
+        }
       }
-      return;
     }
   }
   cursor = NextOf(cursor);
 }
 
-// Appends one element to a list (a NULL list becomes a new one).
-void LCONC(A& list, A element);
+// LCONC in every case: the list's head and last block are brought in as needed.
+void AppendElement(A& list, A element);
+
+// Appends one element to a list (a NULL list becomes a new one). The common append, to a
+// last block that has room, on pages that are both in frames, is made inline: no access in
+// between can reuse either frame.
+inline void LCONC(A& list, A element) {
+  A head_block = list;
+  if (IsDescriptorAddress(head_block)) {
+    if (SFrame* frame = SResidentFrame(SPage(head_block))) {
+      auto* head = reinterpret_cast<ListHead*>(frame->bytes + 4 * SOffset(head_block));
+      A last = head->LASTFRAGMENT;
+      if (head->DTYPE == LISTMAIN && last == head_block) {
+        std::uint8_t elnum = head->ELNUM;
+        if (elnum < kHeadElements) {
+          g_sspace.current = frame;
+          frame->changed = 1;
+          head->TOTALELNUM =
+              static_cast<std::int32_t>(static_cast<std::uint32_t>(head->TOTALELNUM) + 1);
+          head->ELT[elnum] = element;
+          head->ELNUM = static_cast<std::uint8_t>(elnum + 1);
+          return;
+        }
+      } else if (head->DTYPE == LISTMAIN && IsDescriptorAddress(last)) {
+        if (SFrame* last_frame = SResidentFrame(SPage(last))) {
+          auto* block = reinterpret_cast<ListFragment*>(last_frame->bytes + 4 * SOffset(last));
+          std::uint8_t elnum = block->ELNUM;
+          if (elnum < kFragmentElements) {
+            frame->changed = 1;
+            head->TOTALELNUM =
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(head->TOTALELNUM) + 1);
+            g_sspace.current = last_frame;
+            last_frame->changed = 1;
+            block->ELT[elnum] = element;
+            block->ELNUM = static_cast<std::uint8_t>(elnum + 1);
+            return;
+          }
+        }
+      }
+    }
+  }
+  AppendElement(list, element);
+}
 
 // Adds the arc selector:value to a tree, or replaces the value of the arc with that
 // selector. A NULL value changes nothing.

@@ -83,10 +83,10 @@ void SSTAT(std::uint32_t& reads, std::uint32_t& writes, std::uint32_t& pages);
 
 // Brings page into a frame (a new frame while the heap lasts, else the next frame of the
 // ring) and makes it current. Out of line: the paging path.
-SFrame* SPageIn(std::uint32_t page);
+[[gnu::cold]] SFrame* SPageIn(std::uint32_t page);
 
 // The fatal stop "1014 - Internal error - wrong Spointer (bad S-code)".
-[[noreturn]] void SBadPointer();
+[[noreturn, gnu::cold]] void SBadPointer();
 
 // Moves the allocation point to offset 0 of the next page; "1007 - Structured object
 // memory overflow" past page 255.
@@ -113,6 +113,21 @@ inline SFrame* SFrameOf(std::uint32_t page) {
 #endif
   g_sspace.current = frame;
   return frame;
+}
+
+// The frame of page when the page can be reached without paging: nullptr when the page is
+// not in a frame (with strict frames, also when its frame is not the current one).
+inline SFrame* SResidentFrame(std::uint32_t page) {
+  SFrame* frame = g_sspace.page_table[page];
+#ifdef KROLT_STRICT_FRAMES
+  if (frame != g_sspace.current) return nullptr;
+#endif
+  return frame;
+}
+
+// True for an S-address that POINTR and POINTS accept.
+constexpr bool IsDescriptorAddress(A s) {
+  return IsSAddress(s) && SOffset(s) <= kMaxDescriptorOffset;
 }
 
 // Function form of read access: no tag test; the offset must lie in the page.
