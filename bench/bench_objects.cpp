@@ -5,7 +5,8 @@
 //    5 and fragments of 8 elements linked by NEXT with LASTFRAGMENT, tree blocks of 3 and 4
 //    arcs searched linearly, 8-byte descriptors, atom texts in pages behind a table of the
 //    interned texts), kept in one flat array of 4-byte units where a reference is the index
-//    of a block's first unit and is used without translation;
+//    of a block's first unit and is used without translation; its functions are plain
+//    functions of this file, which the compiler may inline;
 //  - the standard container a host program would use instead (vector, unordered_map).
 // Every variant works in memory that was touched before it is timed: the object memory and
 // the flat array are set back to the same allocation mark before each pass of a build, and
