@@ -60,7 +60,7 @@ bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
                     std::uint32_t& continuations) {
   std::vector<std::uint8_t>& marks = loaded.marks;
   std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
-  for (std::uint32_t p = 0; p < size;) {
+  for (std::uint32_t p : loaded.starts) {
     std::uint8_t type = TypeAt(loaded, p);
     if (type == LISTMAIN || type == TREEMAIN) heads.push_back(p);
     if (IsContinuation(type)) ++continuations;
@@ -88,7 +88,6 @@ bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
         return false;
       }
     }
-    p += entry.units;
   }
   return true;
 }
@@ -128,12 +127,13 @@ bool ChainHolds(LoadedUnits& loaded, std::uint32_t head, std::uint32_t& walked) 
 }  // namespace
 
 void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size) {
+  loaded.starts.push_back(static_cast<std::uint32_t>(loaded.units.size()));
   loaded.units.insert(loaded.units.end(), units, units + size);
-  loaded.marks.push_back(kStart);
-  loaded.marks.resize(loaded.units.size(), 0);
 }
 
 bool GraphHoldsTogether(LoadedUnits& loaded) {
+  loaded.marks.assign(loaded.units.size(), 0);
+  for (std::uint32_t p : loaded.starts) loaded.marks[p] = kStart;
   std::vector<std::uint32_t> heads;
   std::uint32_t continuations = 0;
   if (!ReferencesHold(loaded, heads, continuations)) return false;

@@ -9,10 +9,11 @@
 namespace krolt {
 
 // The object part of an object file as read: units[p] is unit p counted from the root, the
-// flag byte cleared; marks[p] holds the check's notes of unit p, among them whether an object
-// begins there.
+// flag byte cleared; starts holds the position of each object's first unit, in order, and
+// marks the check's notes of each unit.
 struct LoadedUnits {
   std::vector<std::uint32_t> units;
+  std::vector<std::uint32_t> starts;
   std::vector<std::uint8_t> marks;
 };
 

@@ -480,11 +480,12 @@ void LOAFIL(std::string_view name, A& object) {
   // The objects' units as stored, kept so that the graph is checked once the whole object
   // part is read and placed once the atoms are known. The place of each object is followed as
   // it is read, so that a graph too big for structure space stops the load where it is met.
+  // Room for count objects of some six units, a program graph's average, is taken at once,
+  // no more than structure space could hold whatever the count says.
   LoadedUnits loaded;
-  std::size_t room =
-      std::min<std::size_t>(static_cast<std::size_t>(count) * 6, std::size_t{kSPages} * kPageUnits);
-  loaded.units.reserve(room);
-  loaded.marks.reserve(room);
+  constexpr std::size_t kSpaceUnits = std::size_t{kSPages} * kPageUnits;
+  loaded.units.reserve(std::min<std::size_t>(static_cast<std::size_t>(count) * 6, kSpaceUnits));
+  loaded.starts.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSpaceUnits / 2));
   Placement place = start;
   for (int32_t k = 0; k < count; ++k) {
     uint32_t units[kMaxUnits];
