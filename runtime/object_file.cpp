@@ -1,11 +1,11 @@
 // SAVE, LOAD and the graph copy. The copy of a graph is built in free structure space above
 // the allocation point: each reachable object is copied once, breadth-first, and its source
 // is marked with the copy flag and a forwarding code (its position in the copy, in units) in
-// unit 1, so that shared objects and cycles are stored once. SAVE then renumbers the atoms
-// and streams the copy to a file of 512-byte records; the graph copy COMPAC writes it back
-// packed from page 0. LOAD places a file's objects from the allocation point, 8192 units to a
-// page, and validates every count, type, reference and continuation chain before the graph
-// is used.
+// unit 1, so that shared objects and cycles are stored once. SAVE renumbers the atoms as it
+// copies and streams the copy to a file of 512-byte records; the graph copy COMPAC writes it
+// back packed from page 0. LOAD validates every count, type, reference and continuation
+// chain of a file's objects before it places them from the allocation point, 8192 units to a
+// page.
 #include "runtime/object_file.h"
 
 #include <algorithm>
