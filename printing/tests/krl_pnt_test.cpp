@@ -266,7 +266,7 @@ TEST(KrlPnt, GraphIntoThePrintFileWritesNothingWhenPrintingToTheScreen) {
 // A damaged object file is refused by LOAD in every layout, so the tool ends instead of
 // walking a list that never ends.
 class KrlPntDamagedFileTest
-    : public ::testing::TestWithParam<std::tuple<damaged_files::DamagedFile, const char*>> {};
+    : public ::testing::TestWithParam<std::tuple<damaged_files::DamagedFile, std::string>> {};
 
 TEST_P(KrlPntDamagedFileTest, EndsWithTheLoadError) {
   const auto& [damaged, layout] = GetParam();
@@ -276,14 +276,15 @@ TEST_P(KrlPntDamagedFileTest, EndsWithTheLoadError) {
   options.cwd = dir.path();
   auto run = RunProgram(ProgramPath("krl_pnt"), {"s", "s", layout, "BAD.KOD"}, options);
   EXPECT_EQ(run.exit_code, 5);
-  EXPECT_EQ(run.out, Parameters("( s )   ( " + std::string(layout) + " )   ( BAD.KOD )   ") +
+  EXPECT_EQ(run.out, Parameters("( s )   ( " + layout + " )   ( BAD.KOD )   ") +
                          std::string(26, '-') + "\n1009 - Disk error during LOAD (BAD.KOD )\n" +
                          "------ PRESS ENTER ------ \n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, KrlPntDamagedFileTest,
                          ::testing::Combine(::testing::ValuesIn(damaged_files::DamagedFiles()),
-                                            ::testing::Values("p", "v", "g")),
+                                            ::testing::Values(std::string("p"), std::string("v"),
+                                                              std::string("g"))),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   std::get<1>(info.param);

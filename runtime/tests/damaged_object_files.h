@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct DamagedFile {
   const char* name;  // a test name
   std::string bytes;
 };
+
+// Shown by its name, so that the listed tests read the same in every build.
+inline void PrintTo(const DamagedFile& file, std::ostream* out) {
+  *out << file.name;
+}
 
 inline std::string Records(const std::vector<std::uint32_t>& objects) {
   std::string bytes(objects.size() * 4, '\0');
