@@ -9,6 +9,9 @@
 // PointWrite: each pages the descriptor's page in and returns its memory address, which is
 // valid only until the next S-space access (that access may reuse the frame). A caller that
 // holds an address across further accesses pins its frame (SPinCurrent) or copies the block.
+// Hot paths reach a page that is already in a frame without the paging path
+// (SResidentFrame), and a walk along blocks looks a page up only when the page changes
+// (SReadWalk).
 //
 // Built with KROLT_STRICT_FRAMES (a test build), every frame but the current and the pinned
 // one holds a poison pattern instead of its page: the page's bytes wait in a shadow copy and
