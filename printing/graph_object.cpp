@@ -35,6 +35,9 @@ constexpr int kYellow = 14;
 constexpr int kWhite = 15;
 constexpr int kStackSize = 100;
 constexpr int kRowsPerPause = 22;
+// GOUT hands the print file its text at the first row end past this many bytes, so that a
+// large drawing is never held whole.
+constexpr std::size_t kPrintFilePiece = 64 * 1024;
 // Unlike PRINT the drawing has no depth limit of its own; this bound only stops a chain of
 // structures nested on the last rows of the ones around them, which push no stack entry.
 constexpr int kMaxNesting = 1000;
@@ -94,7 +97,11 @@ void Graph::SwitchColour(int to) {
 
 void Graph::NewRow() {
   Text("\n");
-  if (to_screen) PauseCheck();
+  if (to_screen) {
+    PauseCheck();
+  } else if (out.size() >= kPrintFilePiece) {
+    Flush();
+  }
   for (int i = 1; i < count; ++i) {
     Blanks(w[i]);
     Box(w[i + 1] < 0 ? kListBar : kTreeBar);

@@ -102,6 +102,17 @@ std::string Rows(int from, int to) {
   return out;
 }
 
+TEST(Gout, ALargeDrawingReachesThePrintFileWhole) {
+  auto run = RunFixture("GOUT", "rows20000");
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  std::u32string expected = U"╥─1";
+  for (int n = 2; n <= 20000; ++n) {
+    std::string digits = std::to_string(n);
+    expected += (n < 20000 ? U"\n╟─" : U"\n╙─") + std::u32string(digits.begin(), digits.end());
+  }
+  EXPECT_EQ(run.print_file, Cp437(expected));
+}
+
 const std::string kPause = "-----   Press any key to continue   -----\n";
 
 TEST(Gscr, ThirtyRowsPauseAfterTwentyOneRowBreaksAndAtTheEnd) {

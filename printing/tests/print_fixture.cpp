@@ -199,6 +199,8 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"empty", [] { return List({}); }},
       {"rows10", [] { return Numbers(1, 10); }},
       {"rows30", [] { return Numbers(1, 30); }},
+      // A drawing of some 180,000 bytes, which GOUT hands on in pieces.
+      {"rows20000", [] { return Numbers(1, 20000); }},
       {"cyclic", Cyclic},
       {"twice_itself", TwiceItself},
       {"last_chain", LastChain},
