@@ -4,8 +4,6 @@
 #include "platform/screen.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "platform/console_internal.h"
 #include "platform/keyboard.h"
@@ -57,15 +55,13 @@ bool OnScreen(int column, int row) {
   return column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
 }
 
-// Blank cells are made as a row of 16-bit units, which the compiler fills many at a time.
-static_assert(sizeof(Cell) == sizeof(uint16_t));
-
+// Cleared cells are copied from a row of blanks, made again only when the attribute changes.
 void BlankCells(int row, int from, int to) {
   if (from > to) return;
-  uint16_t blanks[kScreenColumns];
-  auto count = static_cast<size_t>(to - from + 1);
-  std::fill_n(blanks, kScreenColumns, std::bit_cast<uint16_t>(Cell{' ', Model().attribute}));
-  std::memcpy(&At(from, row), blanks, count * sizeof(Cell));
+  static std::array<Cell, kScreenColumns> blanks{};
+  uint8_t attribute = Model().attribute;
+  if (blanks[0].attribute != attribute) blanks.fill(Cell{' ', attribute});
+  std::copy_n(blanks.begin(), to - from + 1, &At(from, row));
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
@@ -137,14 +133,14 @@ size_t PutCells(std::string_view text, const char* attributes) {
   size_t end = std::min(text.size(), room);
   Cell* cells = &At(m.column, m.row);
   size_t count = 0;
+  while (count < end && !IsCursorControl(static_cast<uint8_t>(text[count]))) ++count;
+  // The cells are stored in a loop of its own, which the compiler does many at a time.
   if (attributes == nullptr) {
-    for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
-      cells[count] = Cell{static_cast<uint8_t>(text[count]), m.attribute};
-    }
+    uint8_t attribute = m.attribute;
+    for (size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<uint8_t>(text[i]), attribute};
   } else {
-    for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
-      cells[count] =
-          Cell{static_cast<uint8_t>(text[count]), static_cast<uint8_t>(attributes[count])};
+    for (size_t i = 0; i < count; ++i) {
+      cells[i] = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attributes[i])};
     }
     m.attribute = static_cast<uint8_t>(attributes[count - 1]);
   }

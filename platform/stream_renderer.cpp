@@ -88,6 +88,7 @@ struct Utf8Glyph {
   char bytes[3];
   uint8_t size;
 };
+static_assert(sizeof(Utf8Glyph) == 4);
 
 std::array<Utf8Glyph, 256> MakeGlyphTable() {
   std::array<Utf8Glyph, 256> table{};
@@ -115,16 +116,12 @@ void AppendCells(std::string& out, int row, int from, int to) {
     }
     return;
   }
+  // A glyph is copied as all four bytes of its entry, of which the first size count.
   char text[kScreenColumns * sizeof(Utf8Glyph)];
   char* end = text;
   for (int c = from; c <= to; ++c) {
-    uint8_t ch = cells[c - 1].ch;
-    if (ch >= ' ' && ch < 0x7F) {  // printable ASCII is its own glyph
-      *end++ = static_cast<char>(ch);
-      continue;
-    }
-    const Utf8Glyph& glyph = glyphs[ch];
-    std::memcpy(end, glyph.bytes, sizeof glyph.bytes);
+    const Utf8Glyph& glyph = glyphs[cells[c - 1].ch];
+    std::memcpy(end, &glyph, sizeof glyph);
     end += glyph.size;
   }
   out.append(text, end);
