@@ -52,8 +52,13 @@ struct Graph {
   int line = 1;                             // GSCR's row counter
   std::vector<A> open;                      // structures open around the current position
   std::string out;                          // text not yet written
-  std::vector<ColourChange> colours;        // GSCR: where the colour of out changes
   int colour = -1;  // GSCR: colour of the text last added; -1 before the first box
+  // GSCR: the attribute of every byte of out up to the last change of colour, the attribute
+  // of the text added now, and those of the two colours.
+  std::string attributes;
+  uint8_t attribute = 0;
+  uint8_t yellow = 0;
+  uint8_t white = 0;
 
   // On the screen the box characters are yellow and the other text after them white.
   std::string& Plain() {
@@ -81,18 +86,18 @@ struct Graph {
 void Graph::Flush() {
   if (!to_screen) {
     if (!out.empty()) WritePrintFile(out);
-  } else if (!colours.empty()) {
-    WriteScreenInColours(out, colours);
-    colours.clear();
-  } else if (!out.empty()) {
-    WriteScreen(out);
+  } else {
+    attributes.append(out.size() - attributes.size(), static_cast<char>(attribute));
+    WriteScreenInAttributes(out, attributes, attribute);
+    attributes.clear();
   }
   out.clear();
 }
 
 void Graph::SwitchColour(int to) {
-  colours.push_back({out.size(), to});
+  attributes.append(out.size() - attributes.size(), static_cast<char>(attribute));
   colour = to;
+  attribute = to == kYellow ? yellow : white;
 }
 
 void Graph::NewRow() {
@@ -243,6 +248,9 @@ void Graph::Structure(A x, const ObjectHead& head) {
 void GSCR(A x) {
   Graph graph;
   graph.to_screen = true;
+  graph.attribute = ScreenAttribute();
+  graph.yellow = ScreenColourAttribute(kYellow);
+  graph.white = ScreenColourAttribute(kWhite);
   graph.Draw(x);
   if (graph.line > 23) {
     graph.Text("\n");

@@ -2,7 +2,6 @@
 // of the program frame.
 #include "printing/targets.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -28,25 +27,21 @@ void SetScreenColour(int colour) {
   platform::SetTextColor(colour);
 }
 
-void WriteScreenInColours(std::string_view bytes, const std::vector<ColourChange>& changes) {
-  std::string attributes(bytes.size(), static_cast<char>(platform::TextAttribute()));
-  // A colour keeps the background of the attribute, so each colour gives one attribute here:
-  // it is learnt at its first change.
-  std::array<int, 256> attribute_of;
-  attribute_of.fill(-1);
-  int last = platform::TextAttribute();
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    int& attribute = attribute_of[changes[i].colour & 0xFF];
-    if (attribute < 0) {
-      platform::SetTextColor(changes[i].colour);
-      attribute = platform::TextAttribute();
-    }
-    last = attribute;
-    std::size_t end = i + 1 < changes.size() ? changes[i + 1].offset : bytes.size();
-    for (std::size_t k = changes[i].offset; k < end; ++k) attributes[k] = static_cast<char>(last);
-  }
+uint8_t ScreenAttribute() {
+  return platform::TextAttribute();
+}
+
+uint8_t ScreenColourAttribute(int colour) {
+  uint8_t now = platform::TextAttribute();
+  platform::SetTextColor(colour);
+  uint8_t attribute = platform::TextAttribute();
+  platform::SetTextAttribute(now);
+  return attribute;
+}
+
+void WriteScreenInAttributes(std::string_view bytes, std::string_view attributes, uint8_t after) {
   platform::ScreenWriteInAttributes(bytes, attributes);
-  platform::SetTextAttribute(static_cast<uint8_t>(last));
+  platform::SetTextAttribute(after);
 }
 
 void WaitForKey() {

@@ -2,9 +2,8 @@
 // file of the program frame.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace printing {
 
@@ -15,15 +14,12 @@ void WritePrintFile(std::string_view bytes);
 void WriteScreen(std::string_view bytes);
 void SetScreenColour(int colour);
 
-// Where screen text changes its colour: from offset on it is in colour.
-struct ColourChange {
-  std::size_t offset;
-  int colour;
-};
-// Screen text written as SetScreenColour at each change and WriteScreen of the text up to the
-// next one would write it (the text before the first change in the colour set now), in one
-// write; the colour of the last change stays set.
-void WriteScreenInColours(std::string_view bytes, const std::vector<ColourChange>& changes);
+// The text attribute now, and the one that SetScreenColour(colour) would set now.
+uint8_t ScreenAttribute();
+uint8_t ScreenColourAttribute(int colour);
+// Screen text written as WriteScreen would write it with the text attribute set to
+// attributes[i] before byte i, in one write; the text attribute is then after.
+void WriteScreenInAttributes(std::string_view bytes, std::string_view attributes, uint8_t after);
 // Waits until a key is pressed and reads it; returns at once at end of input.
 void WaitForKey();
 

@@ -19,7 +19,13 @@ bool PrintFileOpen() {
 void WritePrintFile(std::string_view) {}
 void WriteScreen(std::string_view) {}
 void SetScreenColour(int) {}
-void WriteScreenInColours(std::string_view, const std::vector<ColourChange>&) {}
+uint8_t ScreenAttribute() {
+  return 0x07;
+}
+uint8_t ScreenColourAttribute(int colour) {
+  return static_cast<uint8_t>(colour);
+}
+void WriteScreenInAttributes(std::string_view, std::string_view, uint8_t) {}
 void WaitForKey() {}
 
 }  // namespace printing
