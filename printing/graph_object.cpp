@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,10 @@ struct Graph {
   std::vector<A> open;                      // structures open around the current position
   std::string out;                          // text not yet written
   int colour = -1;  // GSCR: colour of the text last added; -1 before the first box
-  // GSCR: the attribute of every byte of out up to the last change of colour, the attribute
-  // of the text added now, and those of the two colours.
+  // GSCR: the attribute of every byte of out up to filled (the last change of colour), the
+  // attribute of the text added now, and those of the two colours.
   std::string attributes;
+  std::size_t filled = 0;
   uint8_t attribute = 0;
   uint8_t yellow = 0;
   uint8_t white = 0;
@@ -71,6 +73,7 @@ struct Graph {
   }
   // Kept out of the two above, which are inlined where text is added.
   [[gnu::noinline]] void SwitchColour(int to);
+  void FillAttributes();
   void Text(std::string_view text) { Plain() += text; }
   void Blanks(int n) { Plain().append(std::abs(n), ' '); }
   void Flush();
@@ -87,15 +90,27 @@ void Graph::Flush() {
   if (!to_screen) {
     if (!out.empty()) WritePrintFile(out);
   } else {
-    attributes.append(out.size() - attributes.size(), static_cast<char>(attribute));
-    WriteScreenInAttributes(out, attributes, attribute);
-    attributes.clear();
+    FillAttributes();
+    WriteScreenInAttributes(out, std::string_view(attributes).substr(0, out.size()), attribute);
+    filled = 0;
   }
   out.clear();
 }
 
+// The bytes added since the last change of colour take the attribute of their colour. Most
+// runs are short: they are filled eight bytes at a time, into room kept past their end.
+void Graph::FillAttributes() {
+  constexpr std::size_t kStep = 8;
+  if (attributes.size() < out.size() + kStep) attributes.resize(2 * (out.size() + kStep));
+  const std::uint64_t eight = attribute * std::uint64_t{0x0101010101010101};
+  for (std::size_t i = filled; i < out.size(); i += kStep) {
+    std::memcpy(attributes.data() + i, &eight, kStep);
+  }
+  filled = out.size();
+}
+
 void Graph::SwitchColour(int to) {
-  attributes.append(out.size() - attributes.size(), static_cast<char>(attribute));
+  FillAttributes();
   colour = to;
   attribute = to == kYellow ? yellow : white;
 }
