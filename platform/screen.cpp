@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/console_internal.h"
 #include "platform/keyboard.h"
@@ -98,6 +100,30 @@ void NewLine() {
   }
 }
 
+// Eight bytes of text, or four cells, at once in a 64-bit word (little-endian: the byte at the
+// lowest address is the lowest byte of the word).
+constexpr uint64_t kEachByte = 0x0101010101010101;
+
+uint64_t LoadWord(const void* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether some byte of word is below n (n at most 128).
+constexpr bool AnyByteBelow(uint64_t word, uint8_t n) {
+  return ((word - kEachByte * n) & ~word & (kEachByte * 0x80)) != 0;
+}
+
+// The four bytes of four, each in the low byte of a 16-bit unit of its own.
+constexpr uint64_t SpreadBytes(uint32_t four) {
+  uint64_t word = four;
+  word = (word | (word << 16)) & 0x0000FFFF0000FFFF;
+  return (word | (word << 8)) & 0x00FF00FF00FF00FF;
+}
+static_assert(SpreadBytes(0x44332211) == 0x0044003300220011);
+static_assert(AnyByteBelow(0x2020200D20202020, 14) && !AnyByteBelow(0x7F20FF0E20202020, 14));
+
 // BEL, BS, LF and CR act on the cursor; every other byte is a cell.
 bool IsCursorControl(uint8_t b) {
   return b == 7 || b == 8 || b == 10 || b == 13;
@@ -132,18 +158,27 @@ size_t PutCells(std::string_view text, const char* attributes) {
   size_t room = static_cast<size_t>(std::max(1, m.window.right - m.column + 1));
   size_t end = std::min(text.size(), room);
   Cell* cells = &At(m.column, m.row);
+  uint8_t attribute = m.attribute;
   size_t count = 0;
-  while (count < end && !IsCursorControl(static_cast<uint8_t>(text[count]))) ++count;
-  // The cells are stored in a loop of its own, which the compiler does many at a time.
-  if (attributes == nullptr) {
-    uint8_t attribute = m.attribute;
-    for (size_t i = 0; i < count; ++i) cells[i] = Cell{static_cast<uint8_t>(text[i]), attribute};
-  } else {
-    for (size_t i = 0; i < count; ++i) {
-      cells[i] = Cell{static_cast<uint8_t>(text[i]), static_cast<uint8_t>(attributes[i])};
-    }
-    m.attribute = static_cast<uint8_t>(attributes[count - 1]);
+  // Eight bytes at a time while none of them is below 14, as every cursor control is: each
+  // byte goes into the low half of a cell and its attribute into the high half.
+  static_assert(sizeof(Cell) == 2 && offsetof(Cell, ch) == 0);
+  for (; count + 8 <= end; count += 8) {
+    uint64_t chars = LoadWord(text.data() + count);
+    if (AnyByteBelow(chars, 14)) break;
+    uint64_t attrs = attributes == nullptr ? kEachByte * attribute : LoadWord(attributes + count);
+    uint64_t units[2] = {
+        SpreadBytes(static_cast<uint32_t>(chars)) | SpreadBytes(static_cast<uint32_t>(attrs)) << 8,
+        SpreadBytes(static_cast<uint32_t>(chars >> 32)) |
+            SpreadBytes(static_cast<uint32_t>(attrs >> 32)) << 8};
+    std::memcpy(cells + count, units, sizeof units);
   }
+  for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
+    cells[count] =
+        Cell{static_cast<uint8_t>(text[count]),
+             attributes == nullptr ? attribute : static_cast<uint8_t>(attributes[count])};
+  }
+  if (attributes != nullptr) m.attribute = static_cast<uint8_t>(attributes[count - 1]);
   int last = m.column + static_cast<int>(count) - 1;
   if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row);
   if (last < m.window.right) {
