@@ -75,6 +75,7 @@ struct Graph {
   [[gnu::noinline]] void SwitchColour(int to);
   void FillAttributes();
   void Text(std::string_view text) { Plain() += text; }
+  void Text(char c) { Plain() += c; }
   void Blanks(int n) { Plain().append(std::abs(n), ' '); }
   void Flush();
   void NewRow();
@@ -116,7 +117,7 @@ void Graph::SwitchColour(int to) {
 }
 
 void Graph::NewRow() {
-  Text("\n");
+  Text('\n');
   if (to_screen) {
     PauseCheck();
   } else if (out.size() >= kPrintFilePiece) {
@@ -151,7 +152,7 @@ void Graph::Draw(A x) {
   if (krolt::IsRawValue(x)) {
     Text(" A'");
     AppendDecimal(Plain(), x, 5);
-    Text(" ");
+    Text(' ');
     return;
   }
   ObjectHead head = ReadHead(x);
@@ -163,9 +164,9 @@ void Graph::Draw(A x) {
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::TATOM:
-      Text("'");
+      Text('\'');
       AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
-      Text("'");
+      Text('\'');
       return;
     case krolt::KEYWORD:
       AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
@@ -180,7 +181,7 @@ void Graph::Draw(A x) {
     case krolt::IDVARDESC:
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
-      Text("$");
+      Text('$');
       AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
       return;
     case krolt::RULEDESC:
