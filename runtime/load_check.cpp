@@ -23,6 +23,26 @@ std::uint8_t TypeAt(const LoadedUnits& loaded, std::uint32_t position) {
 constexpr std::uint8_t kStart = 1;   // an object begins here
 constexpr std::uint8_t kNamed = 2;   // a NEXT names this continuation block
 constexpr std::uint8_t kWalked = 4;  // a head's chain reached this continuation block
+// The kind of block that begins at a start, two bits, so that a reference is checked from
+// the notes alone and not from its target's units.
+constexpr std::uint8_t kKindBits = 3 << 3;
+constexpr std::uint8_t kOtherKind = 0;
+constexpr std::uint8_t kListHeadKind = 1 << 3;
+constexpr std::uint8_t kListFragmentKind = 2 << 3;
+constexpr std::uint8_t kTreeFragmentKind = 3 << 3;
+
+std::uint8_t KindOf(std::uint8_t type) {
+  switch (type) {
+    case LISTMAIN:
+      return kListHeadKind;
+    case LISTFRAGMENT:
+      return kListFragmentKind;
+    case TREEFRAGMENT:
+      return kTreeFragmentKind;
+    default:
+      return kOtherKind;
+  }
+}
 
 bool IsContinuation(std::uint8_t type) {
   return type == LISTFRAGMENT || type == TREEFRAGMENT;
@@ -59,7 +79,7 @@ std::uint32_t Target(std::uint32_t unit) {
 bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
                     std::uint32_t& continuations) {
   std::vector<std::uint8_t>& marks = loaded.marks;
-  std::uint32_t size = static_cast<std::uint32_t>(loaded.units.size());
+  std::uint32_t size = loaded.size;
   for (std::uint32_t p : loaded.starts) {
     std::uint8_t type = TypeAt(loaded, p);
     if (type == LISTMAIN || type == TREEMAIN) heads.push_back(p);
@@ -76,15 +96,17 @@ bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
         continue;
       }
       std::uint32_t target = Target(unit);
-      if (target >= size || (marks[target] & kStart) == 0) return false;
-      std::uint8_t target_type = TypeAt(loaded, target);
+      if (target >= size) return false;
+      std::uint8_t mark = marks[target];
+      if ((mark & kStart) == 0) return false;
+      std::uint8_t target_kind = mark & kKindBits;
       if (link) {
-        std::uint8_t wanted = type <= LISTFRAGMENT ? LISTFRAGMENT : TREEFRAGMENT;
-        if (target_type != wanted || (marks[target] & kNamed) != 0) return false;
-        marks[target] |= kNamed;
+        std::uint8_t wanted = type <= LISTFRAGMENT ? kListFragmentKind : kTreeFragmentKind;
+        if (target_kind != wanted || (mark & kNamed) != 0) return false;
+        marks[target] = mark | kNamed;
       } else if (type == LISTMAIN && j == kLastFragmentUnit) {
-        if (target_type != LISTMAIN && target_type != LISTFRAGMENT) return false;
-      } else if (IsContinuation(target_type)) {
+        if (target_kind != kListHeadKind && target_kind != kListFragmentKind) return false;
+      } else if (target_kind == kListFragmentKind || target_kind == kTreeFragmentKind) {
         return false;
       }
     }
@@ -126,14 +148,9 @@ bool ChainHolds(LoadedUnits& loaded, std::uint32_t head, std::uint32_t& walked) 
 
 }  // namespace
 
-void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size) {
-  loaded.starts.push_back(static_cast<std::uint32_t>(loaded.units.size()));
-  loaded.units.insert(loaded.units.end(), units, units + size);
-}
-
 bool GraphHoldsTogether(LoadedUnits& loaded) {
-  loaded.marks.assign(loaded.units.size(), 0);
-  for (std::uint32_t p : loaded.starts) loaded.marks[p] = kStart;
+  loaded.marks.assign(loaded.size, 0);
+  for (std::uint32_t p : loaded.starts) loaded.marks[p] = kStart | KindOf(TypeAt(loaded, p));
   std::vector<std::uint32_t> heads;
   std::uint32_t continuations = 0;
   if (!ReferencesHold(loaded, heads, continuations)) return false;

@@ -9,16 +9,14 @@
 namespace krolt {
 
 // The object part of an object file as read: units[p] is unit p counted from the root, the
-// flag byte cleared; starts holds the position of each object's first unit, in order, and
-// marks the check's notes of each unit.
+// flag byte cleared, size units in all (the units stay where LOAD read them); starts holds the
+// position of each object's first unit, in order, and marks the check's notes of each unit.
 struct LoadedUnits {
-  std::vector<std::uint32_t> units;
+  const std::uint32_t* units = nullptr;
+  std::uint32_t size = 0;
   std::vector<std::uint32_t> starts;
   std::vector<std::uint8_t> marks;
 };
-
-// Appends one object of the file (size units of the type's size, at least 1).
-void AddLoadedObject(LoadedUnits& loaded, const std::uint32_t* units, std::uint32_t size);
 
 // True when the graph holds together: every reference names the first unit of an object; a
 // value (an element, an arc's value, a name) never names a continuation block; each

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -392,24 +393,52 @@ uint32_t BufferUnit(const RecordReader& reader, std::size_t byte) {
   return unit;
 }
 
-uint32_t NextUnit(RecordReader& reader) {
-  uint32_t unit = BufferUnit(reader, reader.position);
-  reader.position += 4;
-  if (reader.position >= kRecordUnits * 4) {
-    ShiftBuffer(reader, "1009 - Disk error during LOAD(2)");
+// The object part of a file: its records from record 0 on, one after the other, read a run at
+// a time; room for every record the objects could need is taken at once and filled as read.
+struct ObjectPart {
+  std::unique_ptr<uint32_t[]> units;
+  uint32_t room = 0;     // records the buffer holds
+  uint32_t records = 0;  // records read
+  bool ended = false;    // a run came short: the file has no more whole records
+};
+
+// True when record index of the file is in the part, reading runs up to it as needed.
+bool HasRecord(RecordReader& reader, ObjectPart& part, uint32_t index) {
+  while (index >= part.records && !part.ended) {
+    uint32_t wanted = std::min(kRunRecords, part.room - part.records);
+    uint32_t got = platform::RecordReadRun(reader.file, part.records,
+                                           part.units.get() + part.records * kRecordUnits, wanted);
+    part.records += got;
+    if (got < wanted || wanted == 0) part.ended = true;
   }
-  return unit;
+  return index < part.records;
 }
 
-// The next count units, as count calls of NextUnit read them: at once while they lie in the
-// first record of the buffer.
-void NextUnits(RecordReader& reader, uint32_t* units, uint32_t count) {
-  if (reader.position + count * 4 < kRecordUnits * 4) {
-    std::memcpy(units, reader.buffer + reader.position, count * 4);
-    reader.position += count * 4;
-    return;
+// Reads the first two records and the count of objects; false when they are not whole. The
+// room covers the most units the objects can take before structure space overflows (1007),
+// and the record after their last one, where the atom part begins.
+bool OpenObjectPart(RecordReader& reader, ObjectPart& part, int32_t& count) {
+  part.room = 2;
+  part.units = std::make_unique_for_overwrite<uint32_t[]>(2 * kRecordUnits);
+  if (!HasRecord(reader, part, 1)) return false;
+  count = static_cast<int32_t>(part.units[0]);
+  uint64_t most =
+      std::min<uint64_t>(uint64_t{kMaxUnits} * static_cast<uint32_t>(std::max(count, 0)),
+                         uint64_t{kSPages} * kPackedPageUnits + kMaxUnits);
+  uint32_t room = static_cast<uint32_t>((1 + most) / kRecordUnits + 2);
+  if (room > part.room) {
+    auto units = std::make_unique_for_overwrite<uint32_t[]>(std::size_t{room} * kRecordUnits);
+    std::memcpy(units.get(), part.units.get(), 2 * kRecordBytes);
+    part.units = std::move(units);
+    part.room = room;
   }
-  for (uint32_t j = 0; j < count; ++j) units[j] = NextUnit(reader);
+  return true;
+}
+
+// True when reading the units of the part from from to to uses up a record, so that the
+// reading through two records needs the record after the next.
+bool CrossesRecord(uint32_t from, uint32_t to) {
+  return from / kRecordUnits != to / kRecordUnits;
 }
 
 uint8_t NextAtomByte(RecordReader& reader) {
@@ -469,39 +498,50 @@ void LOAFIL(std::string_view name, A& object) {
   if (platform::RecordOpen(reader.file, name, kRecordBytes) != 0) {
     FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
   }
-  if (!ReadRecord(reader, 0, reader.buffer) ||
-      !ReadRecord(reader, 1, reader.buffer + kRecordBytes)) {
-    LoadFailed(reader, "1009 - Disk error during LOAD(1)");
-  }
-  reader.next_record = 2;
-  int32_t count = static_cast<int32_t>(NextUnit(reader));
+  // The object part is read into one buffer, whole runs of records as the objects need them,
+  // and its units are checked and placed from there. It stops the load where the reading
+  // through two records would: a record is read once the one before it is used up.
+  int32_t count = 0;
+  ObjectPart part;
+  if (!OpenObjectPart(reader, part, count)) LoadFailed(reader, "1009 - Disk error during LOAD(1)");
   if (count < 1) LoadInvalid(reader);
 
-  // The objects' units as stored, kept so that the graph is checked once the whole object
-  // part is read and placed once the atoms are known. The place of each object is followed as
-  // it is read, so that a graph too big for structure space stops the load where it is met.
-  // Room for count objects of some six units, a program graph's average, is taken at once,
-  // no more than structure space could hold whatever the count says.
+  // The objects' units, kept where they were read so that the graph is checked once the whole
+  // object part is read and placed once the atoms are known. The place of each object is
+  // followed as it is read, so that a graph too big for structure space stops the load where
+  // it is met.
   LoadedUnits loaded;
   constexpr std::size_t kSpaceUnits = std::size_t{kSPages} * kPageUnits;
-  loaded.units.reserve(std::min<std::size_t>(static_cast<std::size_t>(count) * 6, kSpaceUnits));
   loaded.starts.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSpaceUnits / 2));
   Placement place = start;
+  uint32_t* file_units = part.units.get();
+  uint32_t used = 1;  // units of the part read: the count and the objects so far
   for (int32_t k = 0; k < count; ++k) {
-    uint32_t units[kMaxUnits];
-    units[0] = NextUnit(reader);
+    uint32_t unit0 = file_units[used];
+    if (CrossesRecord(used, used + 1) && !HasRecord(reader, part, (used + 1) / kRecordUnits + 1)) {
+      LoadFailed(reader, "1009 - Disk error during LOAD(2)");
+    }
     // Type 0 is never made: its single unit could not carry the copy mark of a later SAVE.
-    uint32_t dtype = units[0] & 0xFF;
+    uint32_t dtype = unit0 & 0xFF;
     if (dtype == 0 || dtype > kLastDescriptorType) LoadInvalid(reader);
-    const TypeEntry& type = kTypeTable[units[0] & 0xFF];
-    NextUnits(reader, units + 1, type.units - 1);
-    units[0] = WithoutFlags(units[0]);
-    AddLoadedObject(loaded, units, type.units);
-    AdvancePlacement(place, type.units, false);
+    uint32_t size = kTypeTable[dtype].units;
+    uint32_t end = used + size;
+    if (CrossesRecord(used + 1, end) && !HasRecord(reader, part, end / kRecordUnits + 1)) {
+      LoadFailed(reader, "1009 - Disk error during LOAD(2)");
+    }
+    file_units[used] = WithoutFlags(unit0);
+    loaded.starts.push_back(used - 1);
+    used = end;
+    AdvancePlacement(place, size, false);
   }
+  loaded.units = file_units + 1;
+  loaded.size = used - 1;
   if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
-  // The atom part begins in the second half of the buffer.
+  // The atom part begins with the record after the one the objects end in; both are read.
+  uint32_t last_record = used / kRecordUnits;
+  std::memcpy(reader.buffer, file_units + last_record * kRecordUnits, 2 * kRecordBytes);
+  reader.next_record = last_record + 2;
   int32_t atom_count = static_cast<int32_t>(BufferUnit(reader, kRecordBytes));
   reader.position = kRecordBytes + 4;
   std::vector<A> atoms;
@@ -518,10 +558,10 @@ void LOAFIL(std::string_view name, A& object) {
   // The objects placed from the allocation point, their references relocated and their
   // atoms renumbered back to A-values; the allocation point moves past them.
   Placement walk = start;
-  for (std::size_t p = 0; p < loaded.units.size();) {
+  for (std::size_t p = 0; p < loaded.size;) {
     const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
     uint32_t units[kMaxUnits];
-    CopyUnits(units, loaded.units.data() + p, type.units);
+    CopyUnits(units, loaded.units + p, type.units);
     for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
       if (IsSAddress(units[j])) units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
