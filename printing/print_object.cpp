@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/halt.h"
 #include "printing/object_text.h"
@@ -18,16 +20,28 @@ using krolt::A;
 
 // Past this partial sum the estimate stops adding: the structure cannot fit anyway.
 constexpr int kWidthCut = 150;
+// The text is kept in pieces of about this many bytes, so that a large print is never copied
+// to grow. All of it is written at the end: a print that ends in a halt writes nothing.
+constexpr std::size_t kPiece = 64 * 1024;
 
 struct Printer {
   bool to_screen = false;    // PSCR; else POUT
   int limit = DepthLimit();  // the PRINT depth limit
   int indent = 0;
-  int column = 0;  // POUT's estimate of the characters on the current line
-  std::string out;
+  int column = 0;                   // POUT's estimate of the characters on the current line
+  std::string out;                  // the text since the last piece
+  std::vector<std::string> pieces;  // the text before it, in pieces of about kPiece bytes
 
   void Put(std::string_view text) { out += text; }
-  void LineEnd() { out += '\n'; }
+  void LineEnd() {
+    out += '\n';
+    if (out.size() >= kPiece) NextPiece();
+  }
+  void NextPiece() {
+    pieces.push_back(std::move(out));
+    out = std::string();
+    out.reserve(kPiece + kPiece / 4);
+  }
   void Blanks(int n) { out.append(n > 0 ? n : 0, ' '); }
   bool CutOff() const { return indent / 2 > limit; }
   // Entering a list or tree: the name is written before the cut-off is tested, so a
@@ -279,23 +293,26 @@ void Printer::Unknown(A x, const ObjectHead& head) {
   LineEnd();
 }
 
-std::string PrintText(A x, bool to_screen) {
+// The text of x in its pieces, in order.
+std::vector<std::string> PrintText(A x, bool to_screen) {
   Printer printer;
   printer.to_screen = to_screen;
   printer.LineEnd();
   printer.Layout(x, false);
   printer.Put(" ");
-  return printer.out;
+  printer.pieces.push_back(std::move(printer.out));
+  return std::move(printer.pieces);
 }
 
 }  // namespace
 
 void PSCR(A x) {
-  WriteScreen(PrintText(x, true));
+  for (const std::string& piece : PrintText(x, true)) WriteScreen(piece);
 }
 
 void POUT(A x) {
-  if (PrintFileOpen()) WritePrintFile(PrintText(x, false));
+  if (!PrintFileOpen()) return;
+  for (const std::string& piece : PrintText(x, false)) WritePrintFile(piece);
 }
 
 }  // namespace printing

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "printing/tests/fixture_run.h"
@@ -141,5 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 "     1025 1026 1027 1028 1029 1030 \n  .)\n   "},
                       PrintCase{"reserved", "\n--/ ?? /-- "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A print of some 140,000 bytes, kept in pieces, reaches the screen and the print file whole
+// and in order.
+TEST(Print, ALargePrintIsWrittenWhole) {
+  std::string expected = "(.1";
+  for (int n = 2; n <= 20000; ++n) expected += " " + std::to_string(n);
+  expected += " .)";
+  for (const char* entry : {"POUT", "PSCR"}) {
+    auto run = RunFixture(entry, "rows20000", "", entry == std::string("POUT") ? "out.lst" : "s");
+    EXPECT_EQ(run.result.exit_code, 0) << entry << run.result.err;
+    std::string text = entry == std::string("POUT") ? run.print_file : run.result.out;
+    EXPECT_GT(text.size(), 100000u) << entry;
+    std::string words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
+    EXPECT_EQ(words, expected) << entry;
+  }
+}
 
 }  // namespace
