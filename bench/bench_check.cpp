@@ -166,8 +166,11 @@ std::string CodeFile(benchmark::State& state) {
   return file.string();
 }
 
+// The counter fastest_ms gives the fastest load of the run, which the other programs on a
+// shared machine disturb the least.
 void BM_LoadCodeFile(benchmark::State& state) {
   std::string file = CodeFile(state);
+  double fastest = 0;
   for (auto _ : state) {
     krolt::OpenObjectMemory('@');
     auto start = std::chrono::steady_clock::now();
@@ -175,9 +178,12 @@ void BM_LoadCodeFile(benchmark::State& state) {
     krolt::LOAFIL(file, code);
     auto done = std::chrono::steady_clock::now();
     krolt::CloseObjectMemory();
-    state.SetIterationTime(Milliseconds(start, done) / 1000);
+    double ms = Milliseconds(start, done);
+    if (fastest == 0 || ms < fastest) fastest = ms;
+    state.SetIterationTime(ms / 1000);
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+  state.counters["fastest_ms"] = fastest;
 }
 
 void BM_ReadCodeFile(benchmark::State& state) {

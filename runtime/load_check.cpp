@@ -1,6 +1,7 @@
 // The check of a loaded object graph: references, continuation chains and counts.
 #include "runtime/load_check.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 
@@ -30,6 +31,7 @@ constexpr std::uint8_t kOtherKind = 0;
 constexpr std::uint8_t kListHeadKind = 1 << 3;
 constexpr std::uint8_t kListFragmentKind = 2 << 3;
 constexpr std::uint8_t kTreeFragmentKind = 3 << 3;
+constexpr std::uint8_t kFragmentBit = 2 << 3;  // set in the kinds of continuation blocks
 
 std::uint8_t KindOf(std::uint8_t type) {
   switch (type) {
@@ -73,45 +75,79 @@ std::uint32_t Target(std::uint32_t unit) {
   return unit >> 8;
 }
 
+// The units of a type that hold values (elements, arcs' values, names): its S-units but a
+// block's NEXT and a list head's LASTFRAGMENT.
+constexpr std::uint32_t ValueMask(std::uint32_t type) {
+  std::uint32_t mask = kTypeTable[type].s_mask;
+  if (type <= TREEFRAGMENT) mask &= ~(std::uint32_t{1} << kNextUnit);
+  if (type == LISTMAIN) mask &= ~(std::uint32_t{1} << kLastFragmentUnit);
+  return mask;
+}
+
+// The note a value unit leads to: its target's; for a unit that is no reference the note at
+// position size, which passes; for a reference past the units the one after, which fails.
+std::uint8_t ValueNote(const std::uint8_t* marks, std::uint32_t size, std::uint32_t unit) {
+  std::uint32_t target = Target(unit);
+  std::uint32_t at = target < size ? target : size + 1;
+  return marks[IsSAddress(unit) ? at : size];
+}
+
+// The link of a block at p (its NEXT) is NULL or names a continuation block of the wanted
+// kind that no other link names; it marks that block named.
+bool LinkHolds(LoadedUnits& loaded, std::uint32_t p, std::uint8_t wanted) {
+  std::uint32_t unit = loaded.units[p + kNextUnit];
+  // A link is a block or NULL; a walk would take anything else for an address.
+  if (!IsSAddress(unit)) return unit == 0;
+  std::uint32_t target = Target(unit);
+  if (target >= loaded.size) return false;
+  std::uint8_t mark = loaded.marks[target];
+  if ((mark & kStart) == 0 || (mark & kKindBits) != wanted || (mark & kNamed) != 0) return false;
+  loaded.marks[target] = mark | kNamed;
+  return true;
+}
+
+// A list head's LASTFRAGMENT at p is NULL or names a list block.
+bool LastFragmentHolds(const LoadedUnits& loaded, std::uint32_t p) {
+  std::uint32_t unit = loaded.units[p + kLastFragmentUnit];
+  if (!IsSAddress(unit)) return unit == 0;
+  std::uint32_t target = Target(unit);
+  if (target >= loaded.size) return false;
+  std::uint8_t mark = loaded.marks[target];
+  std::uint8_t kind = mark & kKindBits;
+  return (mark & kStart) != 0 && (kind == kListHeadKind || kind == kListFragmentKind);
+}
+
 // Every reference names an object; values never name continuation blocks; each
 // continuation block is named by exactly one NEXT of its own kind. Collects the heads of the
 // lists and trees and counts the continuation blocks.
 bool ReferencesHold(LoadedUnits& loaded, std::vector<std::uint32_t>& heads,
                     std::uint32_t& continuations) {
-  std::vector<std::uint8_t>& marks = loaded.marks;
+  static constexpr auto kValueMasks = [] {
+    std::array<std::uint16_t, kLastDescriptorType + 1> masks{};
+    for (std::uint32_t type = 0; type <= kLastDescriptorType; ++type) {
+      masks[type] = static_cast<std::uint16_t>(ValueMask(type));
+    }
+    return masks;
+  }();
+  const std::uint8_t* marks = loaded.marks.data();
   std::uint32_t size = loaded.size;
+  bool values_hold = true;
   for (std::uint32_t p : loaded.starts) {
     std::uint8_t type = TypeAt(loaded, p);
+    const std::uint32_t* units = loaded.units + p;
+    for (std::uint32_t bits = kValueMasks[type]; bits != 0; bits &= bits - 1) {
+      std::uint8_t note = ValueNote(marks, size, units[std::countr_zero(bits)]);
+      values_hold &= (note & (kStart | kFragmentBit)) == kStart;
+    }
+    if (type > TREEFRAGMENT) continue;
     if (type == LISTMAIN || type == TREEMAIN) heads.push_back(p);
     if (IsContinuation(type)) ++continuations;
-    const TypeEntry& entry = kTypeTable[type];
-    for (std::uint32_t bits = entry.s_mask; bits != 0; bits &= bits - 1) {
-      std::uint32_t j = static_cast<std::uint32_t>(std::countr_zero(bits));
-      std::uint32_t unit = loaded.units[p + j];
-      bool link = type <= TREEFRAGMENT && j == kNextUnit;
-      if (!IsSAddress(unit)) {
-        // A link is a block or NULL; a walk would take anything else for an address.
-        if (link && unit != 0) return false;
-        if (type == LISTMAIN && j == kLastFragmentUnit && unit != 0) return false;
-        continue;
-      }
-      std::uint32_t target = Target(unit);
-      if (target >= size) return false;
-      std::uint8_t mark = marks[target];
-      if ((mark & kStart) == 0) return false;
-      std::uint8_t target_kind = mark & kKindBits;
-      if (link) {
-        std::uint8_t wanted = type <= LISTFRAGMENT ? kListFragmentKind : kTreeFragmentKind;
-        if (target_kind != wanted || (mark & kNamed) != 0) return false;
-        marks[target] = mark | kNamed;
-      } else if (type == LISTMAIN && j == kLastFragmentUnit) {
-        if (target_kind != kListHeadKind && target_kind != kListFragmentKind) return false;
-      } else if (target_kind == kListFragmentKind || target_kind == kTreeFragmentKind) {
-        return false;
-      }
+    if (!LinkHolds(loaded, p, type <= LISTFRAGMENT ? kListFragmentKind : kTreeFragmentKind)) {
+      return false;
     }
+    if (type == LISTMAIN && !LastFragmentHolds(loaded, p)) return false;
   }
-  return true;
+  return values_hold;
 }
 
 // Walks the chain of the head at position: counts within their blocks, the total theirs
@@ -149,9 +185,12 @@ bool ChainHolds(LoadedUnits& loaded, std::uint32_t head, std::uint32_t& walked) 
 }  // namespace
 
 bool GraphHoldsTogether(LoadedUnits& loaded) {
-  loaded.marks.assign(loaded.size, 0);
+  // Two notes more, for the units that are no reference and the references past the units.
+  loaded.marks.assign(std::size_t{loaded.size} + 2, 0);
+  loaded.marks[loaded.size] = kStart;
   for (std::uint32_t p : loaded.starts) loaded.marks[p] = kStart | KindOf(TypeAt(loaded, p));
   std::vector<std::uint32_t> heads;
+  heads.reserve(loaded.starts.size());
   std::uint32_t continuations = 0;
   if (!ReferencesHold(loaded, heads, continuations)) return false;
   std::uint32_t walked = 0;
