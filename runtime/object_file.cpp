@@ -557,14 +557,19 @@ void LOAFIL(std::string_view name, A& object) {
 
   // The objects placed from the allocation point, their references relocated and their
   // atoms renumbered back to A-values; the allocation point moves past them.
+  // The memory of the page being filled is taken once, when its first object is placed.
   Placement walk = start;
+  uint32_t* page_units = nullptr;
+  uint32_t filled_page = kSPages;
   for (std::size_t p = 0; p < loaded.size;) {
     const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
     uint32_t units[kMaxUnits];
     CopyUnits(units, loaded.units + p, type.units);
     for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
-      if (IsSAddress(units[j])) units[j] = PackedAddress(start.page, start.offset, units[j] >> 8);
+      uint32_t unit = units[j];
+      uint32_t relocated = PackedAddress(start.page, start.offset, unit >> 8);
+      units[j] = IsSAddress(unit) ? relocated : unit;
     }
     for (uint32_t bits = type.a_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
@@ -573,7 +578,11 @@ void LOAFIL(std::string_view name, A& object) {
       if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
       units[j] = atoms[number];
     }
-    CopyUnits(UnitsForWriting(PlacementAddress(walk)), units, type.units);
+    if (walk.page != filled_page) {
+      page_units = UnitsForWriting(MakeSAddress(walk.page, 0));
+      filled_page = walk.page;
+    }
+    CopyUnits(page_units + walk.offset, units, type.units);
     AdvancePlacement(walk, type.units, true);
     p += type.units;
   }
