@@ -79,6 +79,7 @@ struct Graph {
   void Blanks(int n) { Plain().append(std::abs(n), ' '); }
   void Flush();
   void NewRow();
+  void ScreenPrefix();
   void PauseCheck();
   void Widen(int a);
   void Push(int16_t entry) { w[++count] = entry; }
@@ -123,11 +124,35 @@ void Graph::NewRow() {
   } else if (out.size() >= kPrintFilePiece) {
     Flush();
   }
+  if (to_screen && count > 1) {
+    ScreenPrefix();
+    return;
+  }
   for (int i = 1; i < count; ++i) {
     Blanks(w[i]);
     Box(w[i + 1] < 0 ? kListBar : kTreeBar);
   }
   Blanks(w[count]);
+}
+
+// The prefix of a row with bars on the screen, with its attributes stored as it is added: the
+// colours that Blanks and Box would switch to, white for the blanks (the first ones white only
+// after a box) and yellow for the bars.
+void Graph::ScreenPrefix() {
+  FillAttributes();
+  uint8_t blanks = colour == kYellow ? white : attribute;
+  for (int i = 1; i <= count; ++i) {
+    std::size_t n = std::abs(w[i]);
+    out.append(n, ' ');
+    if (i < count) out += w[i + 1] < 0 ? kListBar : kTreeBar;
+    if (attributes.size() < out.size()) attributes.resize(2 * out.size());
+    for (std::size_t k = 0; k < n; ++k) attributes[filled + k] = static_cast<char>(blanks);
+    if (i < count) attributes[filled + n] = static_cast<char>(yellow);
+    filled = out.size();
+    blanks = white;
+  }
+  colour = kWhite;
+  attribute = white;
 }
 
 void Graph::PauseCheck() {
