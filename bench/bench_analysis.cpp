@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,24 +36,7 @@ fs::path Program(int rules) {
   auto found = made.find(rules);
   if (found != made.end()) return found->second;
   fs::path dir = bench::ScratchFolder("bench_analysis");
-  std::ofstream main(dir / "prog.krl");
-  std::ofstream list(dir / "KRLCOMP.TMP");
-  main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
-  list << "prog\n";
-  int others = rules - 1;
-  for (int m = 0; m < kModules; ++m) {
-    std::ofstream module;
-    if (m > 0) {
-      std::string name = "part" + std::to_string(m);
-      main << "%INCLUDE " << name << ".krl\n";
-      list << (dir / name).string() << "\n";
-      module.open(dir / (name + ".krl"));
-    }
-    std::ostream& out = m == 0 ? static_cast<std::ostream&>(main) : module;
-    for (int i = m * others / kModules + 1; i <= (m + 1) * others / kModules; ++i) {
-      out << Rule(i, others);
-    }
-  }
+  bench::WriteModularProgram(dir, rules, kModules, Rule);
   made[rules] = dir;
   return dir;
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,26 +39,7 @@ std::string Rule(int n, int rules) {
 const fs::path& Folder() {
   static const fs::path dir = [] {
     fs::path made = bench::ScratchFolder("bench_print");
-    std::ofstream main(made / "prog.krl");
-    std::ofstream list(made / "KRLCOMP.TMP");
-    main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
-    list << "prog\n";
-    int others = kRules - 1;
-    for (int m = 0; m < kModules; ++m) {
-      std::ofstream module;
-      if (m > 0) {
-        std::string name = "part" + std::to_string(m);
-        main << "%INCLUDE " << name << ".krl\n";
-        list << (made / name).string() << "\n";
-        module.open(made / (name + ".krl"));
-      }
-      std::ostream& out = m == 0 ? static_cast<std::ostream&>(main) : module;
-      for (int i = m * others / kModules + 1; i <= (m + 1) * others / kModules; ++i) {
-        out << Rule(i, others);
-      }
-    }
-    main.close();
-    list.close();
+    bench::WriteModularProgram(made, kRules, kModules, Rule);
     bench::RunProgram(
         {bench::BuiltProgram("KRLCHECK"), {"prog"}, "/dev/null", "/dev/null", made.string()});
     return made;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <fstream>
 #include <system_error>
 
 extern char** environ;
@@ -45,6 +46,28 @@ std::filesystem::path ScratchFolder(const std::string& prefix) {
     throw std::filesystem::filesystem_error("cannot make a scratch folder", pattern,
                                             std::error_code(errno, std::generic_category()));
   return pattern;
+}
+
+void WriteModularProgram(const std::filesystem::path& folder, int rules, int files,
+                         const std::function<std::string(int, int)>& rule_text) {
+  std::ofstream main(folder / "prog.krl");
+  std::ofstream list(folder / "KRLCOMP.TMP");
+  main << "#prog\n  $X := #r2(1);\n  PRINT $X\n##\n";
+  list << "prog\n";
+  int others = rules - 1;
+  for (int f = 0; f < files; ++f) {
+    std::ofstream part;
+    if (f > 0) {
+      std::string name = "part" + std::to_string(f);
+      main << "%INCLUDE " << name << ".krl\n";
+      list << (folder / name).string() << "\n";
+      part.open(folder / (name + ".krl"));
+    }
+    std::ostream& out = f == 0 ? static_cast<std::ostream&>(main) : part;
+    for (int i = f * others / files + 1; i <= (f + 1) * others / files; ++i) {
+      out << rule_text(i, others);
+    }
+  }
 }
 
 }  // namespace bench

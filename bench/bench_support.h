@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,13 @@ std::string BuiltProgram(const std::string& name);
 
 // A fresh, empty folder in /tmp whose name starts with prefix.
 std::filesystem::path ScratchFolder(const std::string& prefix);
+
+// Writes into folder the program "prog" of the given number of rules in the given number of
+// source files: prog.krl holds the main rule (it calls #r2), the first share of the other
+// rules and an include line for each further file part1.krl ...; KRLCOMP.TMP lists the files
+// as the checker writes it in batch mode. rule_text(i, others) gives the text of rule i of
+// the others (numbered from 1; its name is #r followed by i + 1).
+void WriteModularProgram(const std::filesystem::path& folder, int rules, int files,
+                         const std::function<std::string(int, int)>& rule_text);
 
 }  // namespace bench
