@@ -150,13 +150,13 @@ inline std::uint8_t* PointWrite(A s) {
 // Read access to the descriptor at S-address s; 1014 when s is not an S-address or its
 // offset lies past the page's last block.
 inline void POINTR(A s, MPD& address) {
-  if (!IsSAddress(s) || SOffset(s) > kMaxDescriptorOffset) SBadPointer();
+  if (!IsDescriptorAddress(s)) SBadPointer();
   address.SA = SFrameOf(SPage(s))->bytes + 4 * SOffset(s);
 }
 
 // Write access: as POINTR, and the page is marked changed.
 inline void POINTS(A s, MPD& address) {
-  if (!IsSAddress(s) || SOffset(s) > kMaxDescriptorOffset) SBadPointer();
+  if (!IsDescriptorAddress(s)) SBadPointer();
   SFrame* frame = SFrameOf(SPage(s));
   frame->changed = 1;
   address.SA = frame->bytes + 4 * SOffset(s);
@@ -171,7 +171,7 @@ struct SReadWalk {
 
   // As POINTR.
   std::uint8_t* Read(A s) {
-    if (!IsSAddress(s) || SOffset(s) > kMaxDescriptorOffset) SBadPointer();
+    if (!IsDescriptorAddress(s)) SBadPointer();
     if (SPage(s) != page) {
       page = SPage(s);
       bytes = SFrameOf(page)->bytes;
