@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -446,6 +447,11 @@ uint8_t NextAtomByte(RecordReader& reader) {
   return reader.buffer[reader.position++];
 }
 
+// Gives back memory taken with calloc.
+struct FreeMemory {
+  void operator()(void* memory) const { std::free(memory); }
+};
+
 // Placement of loaded or packed objects: pages filled to offset 8192, an object started
 // below it may run past it; the units of the next page before its first object are zeroed.
 struct Placement {
@@ -509,10 +515,11 @@ void LOAFIL(std::string_view name, A& object) {
   // The objects' units, kept where they were read so that the graph is checked once the whole
   // object part is read and placed once the atoms are known. The place of each object is
   // followed as it is read, so that a graph too big for structure space stops the load where
-  // it is met.
-  LoadedUnits loaded;
-  constexpr std::size_t kSpaceUnits = std::size_t{kSPages} * kPageUnits;
-  loaded.starts.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), kSpaceUnits / 2));
+  // it is met. The check's notes are taken zeroed from the system, so that only the notes of
+  // the units read are touched.
+  std::unique_ptr<uint8_t[], FreeMemory> marks(
+      static_cast<uint8_t*>(std::calloc(std::size_t{part.room} * kRecordUnits + 2, 1)));
+  if (marks == nullptr) FATAL("1013 - Unsufficient core memory");
   Placement place = start;
   uint32_t* file_units = part.units.get();
   uint32_t used = 1;  // units of the part read: the count and the objects so far
@@ -530,12 +537,14 @@ void LOAFIL(std::string_view name, A& object) {
       LoadFailed(reader, "1009 - Disk error during LOAD(2)");
     }
     file_units[used] = WithoutFlags(unit0);
-    loaded.starts.push_back(used - 1);
+    marks[used - 1] = StartNote(dtype);
     used = end;
     AdvancePlacement(place, size, false);
   }
+  LoadedUnits loaded;
   loaded.units = file_units + 1;
   loaded.size = used - 1;
+  loaded.marks = marks.get();
   if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
   // The atom part begins with the record after the one the objects end in; both are read.
