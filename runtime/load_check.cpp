@@ -112,6 +112,11 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
   bool values_hold = true;
   std::uint32_t continuations = 0;
   std::uint32_t walked = 0;
+  // The chain of a head is walked some heads after the scan meets it, its first continuation
+  // block asked into the cache meanwhile, since that block lies anywhere in the units.
+  constexpr std::uint32_t kWaiting = 16;
+  std::array<std::uint32_t, kWaiting> waiting;
+  std::uint32_t met = 0;  // heads met; the last kWaiting of them wait in the ring
   for (std::uint32_t p = 0; p < size;) {
     const std::uint32_t* units = loaded.units + p;
     std::uint32_t type = units[0] & 0xFF;
@@ -120,11 +125,23 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
       values_hold &= (note & (kStartNote | kFragmentNote)) == kStartNote;
     }
     if (type == LISTMAIN || type == TREEMAIN) {
-      if (!ChainHolds(loaded, p, walked)) return false;
+      std::uint32_t first = Target(units[kNextUnit]);
+      if (first < size) {
+        __builtin_prefetch(loaded.units + first);
+        __builtin_prefetch(loaded.units + first + kNextUnit);
+        __builtin_prefetch(marks + first);
+      }
+      std::uint32_t& slot = waiting[met % kWaiting];
+      if (met >= kWaiting && !ChainHolds(loaded, slot, walked)) return false;
+      slot = p;
+      ++met;
     } else if (type == LISTFRAGMENT || type == TREEFRAGMENT) {
       ++continuations;
     }
     p += kTypeTable[type].units;
+  }
+  for (std::uint32_t k = met > kWaiting ? met - kWaiting : 0; k < met; ++k) {
+    if (!ChainHolds(loaded, waiting[k % kWaiting], walked)) return false;
   }
   // A continuation block off every head's chain (a ring of blocks, or one no NEXT names) is
   // refused too.

@@ -8,11 +8,11 @@
 // page.
 #include "runtime/object_file.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -339,26 +339,103 @@ void Save(std::string_view name, A root, bool final_save) {
   WriteObjectFile(name, copy, atoms, !final_save);
 }
 
+// The memory LOAD reads the object part into, with the check's notes before it, kept for the
+// process: a later LOAD reuses what an earlier one touched instead of taking fresh memory
+// (and freeing it again) each time. A large one asks the system for huge pages, so that the
+// system gives it a few large pages instead of faulting in every 4 KiB.
+struct LoadMemory {
+  void* mapping = nullptr;   // as the system gave it
+  std::size_t mapped = 0;    // bytes of the mapping
+  uint8_t* start = nullptr;  // the usable part of the mapping
+  std::size_t bytes = 0;     // bytes usable from start
+  std::size_t dirty = 0;     // bytes of notes the last LOAD may have left set
+};
+
+LoadMemory g_load_memory;
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+constexpr std::size_t RoundUp(std::size_t bytes, std::size_t to) {
+  return (bytes + to - 1) / to * to;
+}
+
+// The bytes of notes for room records of units: one a unit and two more, rounded to a page.
+constexpr std::size_t NotesBytes(uint32_t room) {
+  return RoundUp(std::size_t{room} * kRecordUnits + 2, 4096);
+}
+
+// Room for the notes and the units of room records, the notes zeroed.
+void TakeLoadMemory(uint32_t room) {
+  LoadMemory& memory = g_load_memory;
+  std::size_t notes = NotesBytes(room);
+  std::size_t wanted = notes + std::size_t{room} * kRecordBytes;
+  if (wanted > memory.bytes) {
+    if (memory.mapping != nullptr) munmap(memory.mapping, memory.mapped);
+    memory = LoadMemory{};
+    bool huge = wanted >= kHugePage;
+    std::size_t length = huge ? RoundUp(wanted, kHugePage) + kHugePage : wanted;
+    void* mapping =
+        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) FATAL("1013 - Unsufficient core memory");
+    memory.mapping = mapping;
+    memory.mapped = length;
+    memory.start = static_cast<uint8_t*>(mapping);
+    memory.bytes = length;
+    if (huge) {
+      memory.start =
+          reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<std::uintptr_t>(mapping), kHugePage));
+      memory.bytes = RoundUp(wanted, kHugePage);
+      madvise(memory.start, memory.bytes, MADV_HUGEPAGE);
+    }
+  }
+  std::memset(memory.start, 0, std::min(memory.dirty, notes));
+  memory.dirty = notes;
+}
+
+uint8_t* LoadNotes() {
+  return g_load_memory.start;
+}
+
+uint32_t* LoadUnits(uint32_t room) {
+  return reinterpret_cast<uint32_t*>(g_load_memory.start + NotesBytes(room));
+}
+
+// The object part of a file: its records from record 0 on, one after the other, all read at
+// once; room for every record the objects could need is taken and filled as far as the file
+// goes.
+struct ObjectPart {
+  uint32_t* units = nullptr;
+  uint32_t room = 0;     // records the memory holds
+  uint32_t records = 0;  // records read
+};
+
 // Reads an object file through a buffer of two records; the second half moves to the front
-// whenever the first is used up, and the next record is copied behind it from the records
-// read ahead.
+// whenever the first is used up, and the next record is copied behind it from the object
+// part's records or the records read ahead.
 struct RecordReader {
   platform::RecordFile file;
   std::string name;
   uint8_t buffer[2 * kRecordBytes] = {};
   uint32_t next_record = 0;
   std::size_t position = 0;  // next byte of the buffer
-  // Records read ahead, a run (64 KiB) with each read: records ahead_first on, ahead_count of
-  // them.
-  std::vector<uint8_t> ahead = std::vector<uint8_t>(kRunRecords * kRecordBytes);
+  const ObjectPart* part = nullptr;
+  // Records read ahead past the object part, a run (64 KiB) with each read: records
+  // ahead_first on, ahead_count of them.
+  std::vector<uint8_t> ahead;
   uint32_t ahead_first = 0;
   uint32_t ahead_count = 0;
 };
 
-// Copies record index of the file into record, from the records read ahead (reading the run
-// from index on when it is not among them); false when the file has no whole record there.
+// Copies record index of the file into record, from the object part or the records read ahead
+// (reading the run from index on when it is not among them); false when the file has no
+// whole record there.
 bool ReadRecord(RecordReader& reader, uint32_t index, uint8_t* record) {
+  if (reader.part != nullptr && index < reader.part->records) {
+    std::memcpy(record, reader.part->units + std::size_t{index} * kRecordUnits, kRecordBytes);
+    return true;
+  }
   if (index < reader.ahead_first || index >= reader.ahead_first + reader.ahead_count) {
+    reader.ahead.resize(kRunRecords * kRecordBytes);
     reader.ahead_first = index;
     reader.ahead_count =
         platform::RecordReadRun(reader.file, index, reader.ahead.data(), kRunRecords);
@@ -394,46 +471,29 @@ uint32_t BufferUnit(const RecordReader& reader, std::size_t byte) {
   return unit;
 }
 
-// The object part of a file: its records from record 0 on, one after the other, read a run at
-// a time; room for every record the objects could need is taken at once and filled as read.
-struct ObjectPart {
-  std::unique_ptr<uint32_t[]> units;
-  uint32_t room = 0;     // records the buffer holds
-  uint32_t records = 0;  // records read
-  bool ended = false;    // a run came short: the file has no more whole records
-};
-
-// True when record index of the file is in the part, reading runs up to it as needed.
-bool HasRecord(RecordReader& reader, ObjectPart& part, uint32_t index) {
-  while (index >= part.records && !part.ended) {
-    uint32_t wanted = std::min(kRunRecords, part.room - part.records);
-    uint32_t got = platform::RecordReadRun(reader.file, part.records,
-                                           part.units.get() + part.records * kRecordUnits, wanted);
-    part.records += got;
-    if (got < wanted || wanted == 0) part.ended = true;
-  }
-  return index < part.records;
-}
-
-// Reads the first two records and the count of objects; false when they are not whole. The
-// room covers the most units the objects can take before structure space overflows (1007),
-// and the record after their last one, where the atom part begins.
+// Reads the first two records and the count of objects, then the rest of the part; false
+// when the first two are not whole. The room covers the most units the objects can take
+// before structure space overflows (1007), and the record after their last one, where the
+// atom part begins.
 bool OpenObjectPart(RecordReader& reader, ObjectPart& part, int32_t& count) {
-  part.room = 2;
-  part.units = std::make_unique_for_overwrite<uint32_t[]>(2 * kRecordUnits);
-  if (!HasRecord(reader, part, 1)) return false;
-  count = static_cast<int32_t>(part.units[0]);
+  uint32_t first[2 * kRecordUnits];
+  if (platform::RecordReadRun(reader.file, 0, first, 2) < 2) return false;
+  count = static_cast<int32_t>(first[0]);
   uint64_t most =
       std::min<uint64_t>(uint64_t{kMaxUnits} * static_cast<uint32_t>(std::max(count, 0)),
                          uint64_t{kSPages} * kPackedPageUnits + kMaxUnits);
-  uint32_t room = static_cast<uint32_t>((1 + most) / kRecordUnits + 2);
-  if (room > part.room) {
-    auto units = std::make_unique_for_overwrite<uint32_t[]>(std::size_t{room} * kRecordUnits);
-    std::memcpy(units.get(), part.units.get(), 2 * kRecordBytes);
-    part.units = std::move(units);
-    part.room = room;
-  }
+  part.room = static_cast<uint32_t>((1 + most) / kRecordUnits + 2);
+  TakeLoadMemory(part.room);
+  part.units = LoadUnits(part.room);
+  std::memcpy(part.units, first, 2 * kRecordBytes);
+  part.records =
+      2 + platform::RecordReadRun(reader.file, 2, part.units + 2 * kRecordUnits, part.room - 2);
   return true;
+}
+
+// True when record index of the file is in the part.
+bool HasRecord(const ObjectPart& part, uint32_t index) {
+  return index < part.records;
 }
 
 // True when reading the units of the part from from to to uses up a record, so that the
@@ -446,11 +506,6 @@ uint8_t NextAtomByte(RecordReader& reader) {
   if (reader.position >= 2 * kRecordBytes) ShiftBuffer(reader, "1009 - Disk error during LOAD 3");
   return reader.buffer[reader.position++];
 }
-
-// Gives back memory taken with calloc.
-struct FreeMemory {
-  void operator()(void* memory) const { std::free(memory); }
-};
 
 // Placement of loaded or packed objects: pages filled to offset 8192, an object started
 // below it may run past it; the units of the next page before its first object are zeroed.
@@ -504,28 +559,30 @@ void LOAFIL(std::string_view name, A& object) {
   if (platform::RecordOpen(reader.file, name, kRecordBytes) != 0) {
     FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
   }
-  // The object part is read into one buffer, whole runs of records as the objects need them,
-  // and its units are checked and placed from there. It stops the load where the reading
-  // through two records would: a record is read once the one before it is used up.
+  // The object part is read into one buffer, as far as the objects could reach, and its units
+  // are checked and placed from there. It stops the load where the reading through two
+  // records would: a record is needed once the one before it is used up.
   int32_t count = 0;
   ObjectPart part;
   if (!OpenObjectPart(reader, part, count)) LoadFailed(reader, "1009 - Disk error during LOAD(1)");
   if (count < 1) LoadInvalid(reader);
+  reader.part = &part;
 
   // The objects' units, kept where they were read so that the graph is checked once the whole
   // object part is read and placed once the atoms are known. The place of each object is
   // followed as it is read, so that a graph too big for structure space stops the load where
-  // it is met. The check's notes are taken zeroed from the system, so that only the notes of
-  // the units read are touched.
-  std::unique_ptr<uint8_t[], FreeMemory> marks(
-      static_cast<uint8_t*>(std::calloc(std::size_t{part.room} * kRecordUnits + 2, 1)));
-  if (marks == nullptr) FATAL("1013 - Unsufficient core memory");
+  // it is met. An object that ends well before the last record read needs no test of the
+  // records.
+  uint8_t* marks = LoadNotes();
   Placement place = start;
-  uint32_t* file_units = part.units.get();
+  uint32_t* file_units = part.units;
+  uint32_t limit = (part.records - 1) * kRecordUnits;
   uint32_t used = 1;  // units of the part read: the count and the objects so far
   for (int32_t k = 0; k < count; ++k) {
     uint32_t unit0 = file_units[used];
-    if (CrossesRecord(used, used + 1) && !HasRecord(reader, part, (used + 1) / kRecordUnits + 1)) {
+    bool near_end = used + kMaxUnits >= limit;
+    if (near_end && CrossesRecord(used, used + 1) &&
+        !HasRecord(part, (used + 1) / kRecordUnits + 1)) {
       LoadFailed(reader, "1009 - Disk error during LOAD(2)");
     }
     // Type 0 is never made: its single unit could not carry the copy mark of a later SAVE.
@@ -533,7 +590,7 @@ void LOAFIL(std::string_view name, A& object) {
     if (dtype == 0 || dtype > kLastDescriptorType) LoadInvalid(reader);
     uint32_t size = kTypeTable[dtype].units;
     uint32_t end = used + size;
-    if (CrossesRecord(used + 1, end) && !HasRecord(reader, part, end / kRecordUnits + 1)) {
+    if (near_end && CrossesRecord(used + 1, end) && !HasRecord(part, end / kRecordUnits + 1)) {
       LoadFailed(reader, "1009 - Disk error during LOAD(2)");
     }
     file_units[used] = WithoutFlags(unit0);
@@ -544,7 +601,7 @@ void LOAFIL(std::string_view name, A& object) {
   LoadedUnits loaded;
   loaded.units = file_units + 1;
   loaded.size = used - 1;
-  loaded.marks = marks.get();
+  loaded.marks = marks;
   if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
   // The atom part begins with the record after the one the objects end in; both are read.
@@ -565,14 +622,18 @@ void LOAFIL(std::string_view name, A& object) {
   platform::RecordClose(reader.file);
 
   // The objects placed from the allocation point, their references relocated and their
-  // atoms renumbered back to A-values; the allocation point moves past them.
-  // The memory of the page being filled is taken once, when its first object is placed.
+  // atoms renumbered back to A-values where they are placed; the allocation point moves past
+  // them. The memory of the page being filled is taken once, when its first object is placed.
   Placement walk = start;
   uint32_t* page_units = nullptr;
   uint32_t filled_page = kSPages;
   for (std::size_t p = 0; p < loaded.size;) {
     const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
-    uint32_t units[kMaxUnits];
+    if (walk.page != filled_page) {
+      page_units = UnitsForWriting(MakeSAddress(walk.page, 0));
+      filled_page = walk.page;
+    }
+    uint32_t* units = page_units + walk.offset;
     CopyUnits(units, loaded.units + p, type.units);
     for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
@@ -587,11 +648,6 @@ void LOAFIL(std::string_view name, A& object) {
       if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
       units[j] = atoms[number];
     }
-    if (walk.page != filled_page) {
-      page_units = UnitsForWriting(MakeSAddress(walk.page, 0));
-      filled_page = walk.page;
-    }
-    CopyUnits(page_units + walk.offset, units, type.units);
     AdvancePlacement(walk, type.units, true);
     p += type.units;
   }
