@@ -3,7 +3,10 @@
 // column counter of the print-file entry is an estimate that decides where long lists break.
 #include "printing/print_object.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +14,9 @@
 #include "platform/halt.h"
 #include "printing/object_text.h"
 #include "printing/targets.h"
+#include "runtime/aspace.h"
 #include "runtime/lists_trees.h"
+#include "runtime/sspace.h"
 
 namespace printing {
 namespace {
@@ -24,25 +29,139 @@ constexpr int kWidthCut = 150;
 // to grow. All of it is written at the end: a print that ends in a halt writes nothing.
 constexpr std::size_t kPiece = 64 * 1024;
 
-struct Printer {
+// The printers take at most the first 80 characters of an atom.
+int PrintedLength(A value) {
+  return std::min(krolt::AtomLength(value), 80);
+}
+
+bool IsStructure(uint8_t type) {
+  return type == krolt::LISTMAIN || type == krolt::TREEMAIN;
+}
+
+// True when no read of the object memory can page: every page up to the allocation point is
+// in a frame and atom space has never needed its file. Then the order and the number of the
+// reads change nothing the memory does later, and a width, once estimated, may be kept.
+bool NothingPages() {
+  if (krolt::g_aspace.file_exists) return false;
+  for (uint32_t page = 0; page <= krolt::SPage(krolt::g_sspace.allocation); ++page) {
+    if (krolt::g_sspace.page_table[page] == nullptr) return false;
+  }
+  return true;
+}
+
+// The widths estimated for structures at an indent, kept while nothing pages: the layout of a
+// structure that does not fit on its line tests each of its elements against the line, and
+// their widths were estimated already for the structure. A place holds the last structure
+// hashed to it.
+struct KeptWidth {
+  A object = 0;
+  int indent = 0;
+  int width = 0;
+};
+constexpr int kKeptWidthBits = 12;
+
+// The text of a print, written in place: pieces of about kPiece bytes, the last of which is
+// filled up to `used`.
+struct PrintedText {
+  std::string out;  // the text since the last piece: its first `used` bytes
+  std::size_t used = 0;
+  std::vector<std::string> pieces;  // the text before it
+
+  [[gnu::noinline]] void Grow(std::size_t n) {
+    out.resize(std::max({out.size() * 2, used + n, std::size_t{256}}));
+  }
+  // Makes room for n more bytes of text and returns where they go.
+  [[gnu::always_inline]] char* Room(std::size_t n) {
+    if (out.size() - used < n) [[unlikely]]
+      Grow(n);
+    return out.data() + used;
+  }
+  [[gnu::always_inline]] void PutBytes(const char* bytes, std::size_t n) {
+    std::memcpy(Room(n), bytes, n);
+    used += n;
+  }
+  template <std::size_t N>
+  [[gnu::always_inline]] void Put(const char (&text)[N]) {
+    PutBytes(text, N - 1);
+  }
+  void PutText(std::string_view text) { PutBytes(text.data(), text.size()); }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used;
+  }
+  void PutDoubleQuoted(std::string_view text) {
+    char* at = Room(2 * text.size());
+    for (char c : text) {
+      *at++ = c;
+      if (c == '\'') *at++ = c;
+    }
+    used = static_cast<std::size_t>(at - out.data());
+  }
+  // A signed number in decimal, right-aligned in at least width characters.
+  void PutDecimal(int64_t value, int width) {
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+    do {
+      *--at = static_cast<char>('0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--at = '-';
+    Blanks(width - static_cast<int>(end - at));
+    PutBytes(at, static_cast<std::size_t>(end - at));
+  }
+  void Blanks(int n) {
+    if (n <= 0) return;
+    std::memset(Room(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+    used += static_cast<std::size_t>(n);
+  }
+  void LineEnd() {
+    Put('\n');
+    if (used >= kPiece) NextPiece();
+  }
+  void NextPiece() {
+    out.resize(used);
+    pieces.push_back(std::move(out));
+    out = std::string();
+    out.resize(kPiece + kPiece / 4);
+    used = 0;
+  }
+  // The text in its pieces, in order.
+  std::vector<std::string> TakePieces() {
+    out.resize(used);
+    pieces.push_back(std::move(out));
+    return std::move(pieces);
+  }
+};
+
+// What PRINT writes for a raw value: " a'", the value right-aligned in 5 characters and a
+// blank; raw values are the multiples of 512 below 65536.
+constexpr int kRawValues = 65536 / 512;
+constexpr std::size_t kRawTextLength = 9;
+using RawTexts = std::array<std::array<char, kRawTextLength>, kRawValues>;
+constexpr RawTexts MakeRawTexts() {
+  RawTexts texts{};
+  for (int i = 0; i < kRawValues; ++i) {
+    std::array<char, kRawTextLength>& text = texts[i];
+    text = {' ', 'a', '\'', ' ', ' ', ' ', ' ', ' ', ' '};
+    for (int value = i * 512, at = 7; value != 0; value /= 10) {
+      text[at--] = static_cast<char>('0' + value % 10);
+    }
+    if (i == 0) text[7] = '0';
+  }
+  return texts;
+}
+constexpr RawTexts kRawTexts = MakeRawTexts();
+
+struct Printer : PrintedText {
   bool to_screen = false;    // PSCR; else POUT
   int limit = DepthLimit();  // the PRINT depth limit
   int indent = 0;
-  int column = 0;                   // POUT's estimate of the characters on the current line
-  std::string out;                  // the text since the last piece
-  std::vector<std::string> pieces;  // the text before it, in pieces of about kPiece bytes
+  int column = 0;  // POUT's estimate of the characters on the current line
+  bool keeping_decided = false;
+  std::vector<KeptWidth> kept;  // empty unless widths are kept
 
-  void Put(std::string_view text) { out += text; }
-  void LineEnd() {
-    out += '\n';
-    if (out.size() >= kPiece) NextPiece();
-  }
-  void NextPiece() {
-    pieces.push_back(std::move(out));
-    out = std::string();
-    out.reserve(kPiece + kPiece / 4);
-  }
-  void Blanks(int n) { out.append(n > 0 ? n : 0, ' '); }
   bool CutOff() const { return indent / 2 > limit; }
   // Entering a list or tree: the name is written before the cut-off is tested, so a
   // structure named by itself would recurse without end; it halts with a stack overflow.
@@ -50,9 +169,21 @@ struct Printer {
     indent += 2;
     platform::CheckRecursionDepth(indent / 2);
   }
+  // From the first structure that does not fit on its line on, widths are kept when nothing
+  // pages.
+  void StartKeeping() {
+    if (keeping_decided) return;
+    keeping_decided = true;
+    if (NothingPages()) kept.resize(std::size_t{1} << kKeptWidthBits);
+  }
+  KeptWidth* KeptPlace(A x) {
+    if (kept.empty()) return nullptr;
+    uint32_t key = (x ^ static_cast<uint32_t>(indent) << 3) * 0x9E3779B1u;
+    return &kept[key >> (32 - kKeptWidthBits)];
+  }
 
   int Width(A x);
-  int StructureWidth(A x, const ObjectHead& head);
+  int StructureWidth(A x, bool tree, A name);
   bool Fits(A x) { return Width(x) < 80 - indent; }
   void Layout(A x, bool in_line);
   void Open(const ObjectHead& head, bool in_line);
@@ -65,24 +196,34 @@ struct Printer {
 int Printer::Width(A x) {
   if (x == 0) return 5;
   if (krolt::IsRawValue(x)) return 8;
-  ObjectHead head = ReadHead(x);
-  switch (head.type) {
+  if (!krolt::IsSAddress(x)) return 80;
+  krolt::MPD address;
+  krolt::POINTR(x, address);
+  uint8_t type = address.SA[0];
+  A value;
+  std::memcpy(&value, address.SA + 4, 4);
+  switch (type) {
     case krolt::LISTMAIN:
     case krolt::TREEMAIN: {
+      A name;
+      std::memcpy(&name, address.SA + 8, 4);
+      KeptWidth* place = KeptPlace(x);
+      if (place != nullptr && place->object == x && place->indent == indent) return place->width;
       indent += 2;
-      int width = StructureWidth(x, head);
+      int width = StructureWidth(x, type == krolt::TREEMAIN, name);
       indent -= 2;
+      if (place != nullptr) *place = {x, indent, width};
       return width;
     }
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::KEYWORD:
     case krolt::TATOM:
-      return ReadAtom(head.value).length + 3;
+      return PrintedLength(value) + 3;
     case krolt::FATOM:
       return 14;
     case krolt::NUMBER: {
-      int32_t n = static_cast<int32_t>(head.value);
+      int32_t n = static_cast<int32_t>(value);
       if (n > 65536) return 10;
       if (n >= 100) return 5;
       return 2;
@@ -92,44 +233,45 @@ int Printer::Width(A x) {
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
     case krolt::RULEDESC:
-      return ReadAtom(head.value).length + 2;
+      return PrintedLength(value) + 2;
     default:
       return 80;
   }
 }
 
-int Printer::StructureWidth(A x, const ObjectHead& head) {
+int Printer::StructureWidth(A x, bool tree, A name) {
   if (CutOff()) return 12;
-  bool tree = head.type == krolt::TREEMAIN;
   int sum = 0;
-  if (head.name != 0) sum = Width(head.name) + (tree ? 2 : 1);
+  if (name != 0) sum = Width(name) + (tree ? 2 : 1);
   krolt::PTR cursor;
   for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
     sum += Width(cursor.CEL);
-    if (tree) sum += ReadAtom(cursor.ARC).length + 1 + 2;
+    if (tree) sum += PrintedLength(cursor.ARC) + 1 + 2;
     if (sum > kWidthCut) return sum;
   }
   return sum + (tree ? 4 : 5);
 }
 
+// Only a list or tree is written otherwise when it does not fit on the line, so only theirs
+// is the width tested. A structure's descriptor is read again after its width: the object
+// memory is then read in the order in which paging decisions were always made.
 void Printer::Layout(A x, bool in_line) {
-  if (!in_line && Fits(x)) {
-    Layout(x, true);
-    return;
-  }
   if (x == 0) {
     Put(" NULL ");
     column += 6;
     return;
   }
   if (krolt::IsRawValue(x)) {
-    Put(" a'");
-    AppendDecimal(out, x, 5);
-    Put(" ");
+    PutBytes(kRawTexts[x / 512].data(), kRawTextLength);
     column += 6;
     return;
   }
   ObjectHead head = ReadHead(x);
+  if (!in_line && IsStructure(head.type)) {
+    in_line = Fits(x);
+    if (!in_line) StartKeeping();
+    head = ReadHead(x);
+  }
   switch (head.type) {
     case krolt::LISTMAIN:
       List(x, head, in_line);
@@ -141,24 +283,24 @@ void Printer::Layout(A x, bool in_line) {
     case krolt::IDATOM:
     case krolt::TATOM: {
       AtomChars atom = ReadAtom(head.value);
-      Put("'");
-      AppendDoubleQuoted(out, atom.Text());
-      Put("'");
+      Put('\'');
+      PutDoubleQuoted(atom.Text());
+      Put('\'');
       column += atom.length + 3;
       return;
     }
     case krolt::KEYWORD: {
       AtomChars atom = ReadAtom(head.value);
-      AppendDoubleQuoted(out, atom.Text());
+      PutDoubleQuoted(atom.Text());
       column += atom.length + 3;
       return;
     }
     case krolt::NUMBER:
-      AppendDecimal(out, static_cast<int32_t>(head.value));
+      PutDecimal(static_cast<int32_t>(head.value), 0);
       column += 6;
       return;
     case krolt::FATOM:
-      Put(RealText(head.value));
+      PutText(RealText(head.value));
       column += 17;
       return;
     case krolt::VARDESC:
@@ -167,14 +309,18 @@ void Printer::Layout(A x, bool in_line) {
     case krolt::RESVARDESC:
     case krolt::RULEDESC: {
       AtomChars atom = ReadAtom(head.value);
-      Put(head.type == krolt::RULEDESC ? "  #" : "$");
-      AppendDoubleQuoted(out, atom.Text());
+      if (head.type == krolt::RULEDESC) {
+        Put("  #");
+      } else {
+        Put('$');
+      }
+      PutDoubleQuoted(atom.Text());
       column += atom.length + 3;
       return;
     }
     case krolt::SPECDESC:
       Put("aspec'");
-      AppendDecimal(out, static_cast<int32_t>(head.value), 6);
+      PutDecimal(static_cast<int32_t>(head.value), 6);
       return;
     default:
       Unknown(x, head);
@@ -265,7 +411,7 @@ void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
       }
       first = false;
       AtomChars selector = ReadAtom(cursor.ARC);
-      AppendDoubleQuoted(out, selector.Text());
+      PutDoubleQuoted(selector.Text());
       column += selector.length + 3;
       Put(":");
       Layout(cursor.CEL, in_line);
@@ -284,10 +430,10 @@ void Printer::Unknown(A x, const ObjectHead& head) {
   if (to_screen) return;
   char text[40];
   std::snprintf(text, sizeof text, " [%08X:", static_cast<unsigned>(x));
-  Put(text);
+  PutText(text);
   for (uint8_t byte : head.bytes) {
     std::snprintf(text, sizeof text, "%02X", byte);
-    Put(text);
+    PutText(text);
   }
   Put("] ");
   LineEnd();
@@ -299,9 +445,8 @@ std::vector<std::string> PrintText(A x, bool to_screen) {
   printer.to_screen = to_screen;
   printer.LineEnd();
   printer.Layout(x, false);
-  printer.Put(" ");
-  printer.pieces.push_back(std::move(printer.out));
-  return std::move(printer.pieces);
+  printer.Put(' ');
+  return printer.TakePieces();
 }
 
 }  // namespace

@@ -146,25 +146,48 @@ void PUTATM(const char* chars, int length, A& value) {
   value = InternText(reinterpret_cast<const std::uint8_t*>(chars), n);
 }
 
-void GETATM(A value, char* chars, int& length) {
-  length = 0;
-  if (!IsInterned(value)) {
-    while (length < 4 && ((value >> (8 * length)) & 0xFF) != 0) {
-      chars[length] = static_cast<char>((value >> (8 * length)) & 0xFF);
-      ++length;
-    }
-    return;
-  }
+namespace {
+
+// The entry of an interned value in its page: its length byte, or nullptr when the value's
+// position or length does not fit its page or its page was never reached.
+const std::uint8_t* InternedEntry(A value) {
   std::uint32_t page_number = APage(value);
   std::uint32_t position = APosition(value);
-  if (g_aspace.buffer == nullptr || !PageReached(page_number)) return;
+  if (g_aspace.buffer == nullptr || !PageReached(page_number)) return nullptr;
   const std::uint8_t* page = SlotOfPage(page_number);
   std::uint32_t fill = std::min(Fill(page), kAEntryBytes);
-  if (position < 1 || position > fill) return;
-  std::uint32_t entry_length = page[position + 3];
-  if (position + entry_length > fill) return;
-  std::memcpy(chars, page + position + 4, entry_length);
-  length = static_cast<int>(entry_length);
+  if (position < 1 || position > fill) return nullptr;
+  const std::uint8_t* entry = page + position + 3;
+  if (position + entry[0] > fill) return nullptr;
+  return entry;
+}
+
+// The length of a text held in the value itself: its bytes up to the first zero.
+int ShortTextLength(A value) {
+  int length = 0;
+  while (length < 4 && ((value >> (8 * length)) & 0xFF) != 0) ++length;
+  return length;
+}
+
+}  // namespace
+
+void GETATM(A value, char* chars, int& length) {
+  if (!IsInterned(value)) {
+    length = ShortTextLength(value);
+    for (int i = 0; i < length; ++i) chars[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return;
+  }
+  length = 0;
+  const std::uint8_t* entry = InternedEntry(value);
+  if (entry == nullptr) return;
+  std::memcpy(chars, entry + 1, entry[0]);
+  length = entry[0];
+}
+
+int AtomLength(A value) {
+  if (!IsInterned(value)) return ShortTextLength(value);
+  const std::uint8_t* entry = InternedEntry(value);
+  return entry == nullptr ? 0 : entry[0];
 }
 
 std::string ATMSTR(A value) {

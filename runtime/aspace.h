@@ -68,6 +68,10 @@ void PUTATM(const char* chars, int length, A& value);
 // the empty text.
 void GETATM(A value, char* chars, int& length);
 
+// The length of the text GETATM gives for an A-value, read from the same page without
+// copying the text.
+int AtomLength(A value);
+
 // The text of an A-value, at most its first 80 characters.
 std::string ATMSTR(A value);
 
