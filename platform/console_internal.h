@@ -2,6 +2,7 @@
 // speaker, test backend) say to each other. Not for use outside platform/.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ void ResetScreenModel();
 const Cell* ScreenRow(int row);
 
 // --- Stream renderer: told of every change the text operations make ---
-void StreamCellsWritten(int from, int to, int row);  // cells from..to of row, in order
+// The cells from..to of row were written, in order; chars holds their characters.
+void StreamCellsWritten(int from, int to, int row, const char* chars);
 void StreamLineFeed();
 void StreamRowsScrolled(int top, int bottom);  // rows top..bottom moved up by one
 void StreamRowsMoved();                        // rows moved some other way or were cleared
@@ -27,11 +29,38 @@ void StreamClearedToEnd(int column, int row);
 void StreamFlushOutput();
 void ResetStreamRenderer();
 
-// --- Stream: the text not yet handed to standard output ---
-// The stream renderer appends to it and then calls StreamPendingGrew, which hands it on as
-// the stream's write policy says (console_stream.cpp).
-std::string& StreamPending();
-void StreamPendingGrew();
+// --- Stream: the text not yet handed to standard output (console_stream.cpp) ---
+// The stream renderer writes at StreamRoom(n), which has room for n more bytes, and then
+// calls StreamPendingEndsAt with the end of what it wrote; that hands the text on as the
+// stream's write policy says. Both are inline, as they are called for every change.
+struct PendingText {
+  char* bytes = nullptr;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+  int to_terminal = -1;  // whether standard output is a terminal; -1 until learnt
+};
+extern PendingText stream_pending;
+
+// The text goes out once it reaches this size, so that a long stream takes few writes.
+constexpr std::size_t kLongestPending = 64 * 1024;
+
+// Makes room for n more bytes of pending text.
+void GrowStreamPending(std::size_t n);
+// Writes the pending text out when it reaches kLongestPending or, on a terminal, ends a line.
+void HandOnStreamPending();
+
+inline char* StreamRoom(std::size_t n) {
+  if (stream_pending.capacity - stream_pending.size < n) GrowStreamPending(n);
+  return stream_pending.bytes + stream_pending.size;
+}
+
+inline void StreamPendingEndsAt(const char* end) {
+  stream_pending.size = static_cast<std::size_t>(end - stream_pending.bytes);
+  if (stream_pending.size >= kLongestPending || stream_pending.to_terminal != 0) {
+    HandOnStreamPending();
+  }
+}
+
 // Whether the stream's text is shown as soon as it is flushed: standard output is a terminal,
 // or the test backend (which reads what was flushed) is on.
 bool StreamShownAtOnce();

@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/console_internal.h"
@@ -13,44 +16,54 @@
 #include "platform/halt.h"
 
 namespace platform {
+namespace console_internal {
+
+// The buffer only grows and is never destroyed, so that the exit handlers that write (in any
+// order) still find it.
+constinit PendingText stream_pending;
+
+}  // namespace console_internal
+
 namespace {
 
-// The stream's text not yet handed to standard output. It is never destroyed, so the exit
-// handlers that write (in any order) still find it.
-std::string& Pending() {
-  static std::string& pending = *new std::string;
-  return pending;
-}
+using console_internal::stream_pending;
 
 void WritePending() {
-  std::string& pending = Pending();
-  if (pending.empty()) return;
-  std::fwrite(pending.data(), 1, pending.size(), stdout);
-  pending.clear();
+  if (stream_pending.size == 0) return;
+  std::fwrite(stream_pending.bytes, 1, stream_pending.size, stdout);
+  stream_pending.size = 0;
+}
+
+bool ToTerminal() {
+  if (stream_pending.to_terminal < 0) stream_pending.to_terminal = isatty(STDOUT_FILENO) != 0;
+  return stream_pending.to_terminal != 0;
 }
 
 }  // namespace
 
 namespace console_internal {
 
-std::string& StreamPending() {
-  static const bool written_at_exit = std::atexit(WritePending) == 0;
-  (void)written_at_exit;
-  return Pending();
-}
-
-bool ToTerminal() {
-  static const bool to_terminal = isatty(STDOUT_FILENO) != 0;
-  return to_terminal;
+// The first time, the text is also set to go out at exit, and where standard output goes is
+// learnt.
+void GrowStreamPending(std::size_t n) {
+  if (stream_pending.bytes == nullptr) {
+    std::atexit(WritePending);
+    ToTerminal();
+  }
+  std::size_t capacity =
+      std::max({stream_pending.capacity * 2, stream_pending.size + n, 2 * kLongestPending});
+  char* bytes = new char[capacity];
+  if (stream_pending.size > 0) std::memcpy(bytes, stream_pending.bytes, stream_pending.size);
+  delete[] stream_pending.bytes;
+  stream_pending.bytes = bytes;
+  stream_pending.capacity = capacity;
 }
 
 // On a terminal a finished line is shown at once, with one write. Elsewhere the text goes
 // out in pieces of 64 KiB, and at every flush.
-void StreamPendingGrew() {
-  constexpr std::size_t kLongestPending = 64 * 1024;
-  const std::string& pending = Pending();
-  if (pending.size() >= kLongestPending ||
-      (ToTerminal() && !pending.empty() && pending.back() == '\n')) {
+void HandOnStreamPending() {
+  const PendingText& p = stream_pending;
+  if (p.size >= kLongestPending || (ToTerminal() && p.size > 0 && p.bytes[p.size - 1] == '\n')) {
     WritePending();
   }
 }
@@ -67,8 +80,9 @@ void StreamWrite(std::string_view bytes) {
 }
 
 void StreamWriteUtf8(std::string_view utf8) {
-  console_internal::StreamPending().append(utf8);
-  console_internal::StreamPendingGrew();
+  char* end = console_internal::StreamRoom(utf8.size());
+  if (!utf8.empty()) std::memcpy(end, utf8.data(), utf8.size());
+  console_internal::StreamPendingEndsAt(end + utf8.size());
 }
 
 void StreamFlush() {

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -63,7 +64,11 @@ void BlankCells(int row, int from, int to) {
   static std::array<Cell, kScreenColumns> blanks{};
   uint8_t attribute = Model().attribute;
   if (blanks[0].attribute != attribute) blanks.fill(Cell{' ', attribute});
-  std::copy_n(blanks.begin(), to - from + 1, &At(from, row));
+  if (from == 1 && to == kScreenColumns) {
+    std::memcpy(Row(row), blanks.data(), sizeof blanks);  // a copy of fixed size, inline
+  } else {
+    std::copy_n(blanks.begin(), to - from + 1, &At(from, row));
+  }
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
@@ -78,7 +83,14 @@ void ScrollUp(int top) {
   if (w.left == 1 && w.right == kScreenColumns) {
     if (w.bottom > top) {
       uint8_t top_row = m.row_at[top - 1];
-      std::copy(&m.row_at[top], &m.row_at[w.bottom - 1] + 1, &m.row_at[top - 1]);
+      if (top == 1 && w.bottom == kScreenRows) {
+        // The whole screen, as line-oriented programs scroll it: copies of fixed size, inline.
+        RowOrder turned;
+        std::memcpy(&turned[0], &m.row_at[1], kScreenRows - 1);
+        m.row_at = turned;
+      } else {
+        std::copy(&m.row_at[top], &m.row_at[w.bottom - 1] + 1, &m.row_at[top - 1]);
+      }
       m.row_at[w.bottom - 1] = top_row;
       m.in_order = false;
     }
@@ -110,23 +122,74 @@ uint64_t LoadWord(const void* bytes) {
   return word;
 }
 
-// Whether some byte of word is below n (n at most 128).
-constexpr bool AnyByteBelow(uint64_t word, uint8_t n) {
-  return ((word - kEachByte * n) & ~word & (kEachByte * 0x80)) != 0;
+// Flags each byte of word that is below n (n at most 128) in its top bit. The lowest flag is
+// exact; above it a byte of n itself may be flagged too, by the borrow from the byte below.
+constexpr uint64_t BytesBelow(uint64_t word, uint8_t n) {
+  return (word - kEachByte * n) & ~word & (kEachByte * 0x80);
 }
 
-// The four bytes of four, each in the low byte of a 16-bit unit of its own.
-constexpr uint64_t SpreadBytes(uint32_t four) {
-  uint64_t word = four;
-  word = (word | (word << 16)) & 0x0000FFFF0000FFFF;
-  return (word | (word << 8)) & 0x00FF00FF00FF00FF;
-}
-static_assert(SpreadBytes(0x44332211) == 0x0044003300220011);
-static_assert(AnyByteBelow(0x2020200D20202020, 14) && !AnyByteBelow(0x7F20FF0E20202020, 14));
+static_assert(BytesBelow(0x2020200D20202020, 14) == 0x0000008000000000 &&
+              BytesBelow(0x7F20FF0E20202020, 14) == 0);
 
 // BEL, BS, LF and CR act on the cursor; every other byte is a cell.
 bool IsCursorControl(uint8_t b) {
   return b == 7 || b == 8 || b == 10 || b == 13;
+}
+
+// How many bytes of text come before its first cursor control. Eight bytes are looked at
+// once, and only the ones below 14 (as every cursor control is) one by one.
+size_t CellRun(std::string_view text) {
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    for (uint64_t below = BytesBelow(LoadWord(text.data() + i), 14); below != 0;
+         below &= below - 1) {
+      size_t at = i + static_cast<size_t>(std::countr_zero(below)) / 8;
+      if (IsCursorControl(static_cast<uint8_t>(text[at]))) return at;
+    }
+  }
+  while (i < text.size() && !IsCursorControl(static_cast<uint8_t>(text[i]))) ++i;
+  return i;
+}
+
+// Stores eight cells of chars, with attributes or else all in attribute, in one copy of 16
+// bytes (which the compiler makes a few vector instructions).
+void StoreEightCells(Cell* cells, const char* chars, const char* attributes, uint8_t attribute) {
+  static_assert(sizeof(Cell) == 2 && offsetof(Cell, ch) == 0);
+  char attrs[8];
+  if (attributes == nullptr) {
+    std::memset(attrs, attribute, sizeof attrs);
+  } else {
+    std::memcpy(attrs, attributes, sizeof attrs);
+  }
+  char units[2 * 8];
+  for (int i = 0; i < 8; ++i) {
+    units[2 * i] = chars[i];
+    units[2 * i + 1] = attrs[i];
+  }
+  std::memcpy(cells, units, sizeof units);
+}
+
+// Stores count cells of chars, with attributes or else all in attribute. From eight cells on
+// they are stored eight at a time, the last eight once more where count is no multiple of
+// eight.
+void StoreCells(Cell* cells, const char* chars, const char* attributes, uint8_t attribute,
+                size_t count) {
+  if (count < 8) {
+    for (size_t i = 0; i < count; ++i) {
+      cells[i] = Cell{static_cast<uint8_t>(chars[i]),
+                      attributes == nullptr ? attribute : static_cast<uint8_t>(attributes[i])};
+    }
+    return;
+  }
+  for (size_t i = 0; i + 8 <= count; i += 8) {
+    StoreEightCells(cells + i, chars + i, attributes == nullptr ? nullptr : attributes + i,
+                    attribute);
+  }
+  if (count % 8 != 0) {
+    size_t last = count - 8;
+    StoreEightCells(cells + last, chars + last, attributes == nullptr ? nullptr : attributes + last,
+                    attribute);
+  }
 }
 
 void PutControl(uint8_t b) {
@@ -156,31 +219,11 @@ void PutControl(uint8_t b) {
 size_t PutCells(std::string_view text, const char* attributes) {
   ScreenModel& m = Model();
   size_t room = static_cast<size_t>(std::max(1, m.window.right - m.column + 1));
-  size_t end = std::min(text.size(), room);
-  Cell* cells = &At(m.column, m.row);
-  uint8_t attribute = m.attribute;
-  size_t count = 0;
-  // Eight bytes at a time while none of them is below 14, as every cursor control is: each
-  // byte goes into the low half of a cell and its attribute into the high half.
-  static_assert(sizeof(Cell) == 2 && offsetof(Cell, ch) == 0);
-  for (; count + 8 <= end; count += 8) {
-    uint64_t chars = LoadWord(text.data() + count);
-    if (AnyByteBelow(chars, 14)) break;
-    uint64_t attrs = attributes == nullptr ? kEachByte * attribute : LoadWord(attributes + count);
-    uint64_t units[2] = {
-        SpreadBytes(static_cast<uint32_t>(chars)) | SpreadBytes(static_cast<uint32_t>(attrs)) << 8,
-        SpreadBytes(static_cast<uint32_t>(chars >> 32)) |
-            SpreadBytes(static_cast<uint32_t>(attrs >> 32)) << 8};
-    std::memcpy(cells + count, units, sizeof units);
-  }
-  for (; count < end && !IsCursorControl(static_cast<uint8_t>(text[count])); ++count) {
-    cells[count] =
-        Cell{static_cast<uint8_t>(text[count]),
-             attributes == nullptr ? attribute : static_cast<uint8_t>(attributes[count])};
-  }
+  size_t count = CellRun(text.substr(0, room));
+  StoreCells(&At(m.column, m.row), text.data(), attributes, m.attribute, count);
   if (attributes != nullptr) m.attribute = static_cast<uint8_t>(attributes[count - 1]);
   int last = m.column + static_cast<int>(count) - 1;
-  if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row);
+  if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row, text.data());
   if (last < m.window.right) {
     m.column = last + 1;
   } else {

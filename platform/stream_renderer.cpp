@@ -7,7 +7,10 @@
 // rewrite of the same row goes back to its start with CR instead, clearing to the end of the
 // row is sent, and colours are sent as escape sequences; off a terminal no escape sequence is
 // ever written.
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +22,31 @@
 
 namespace platform::console_internal {
 namespace {
+
+// The UTF-8 form of the glyph of every byte in one word: its bytes from the lowest byte of the
+// word up, and their count in the top byte. Made when the renderer first learns where it
+// streams.
+std::array<uint32_t, 256> glyphs{};
+
+void MakeGlyphTable() {
+  for (int b = 0; b < 256; ++b) {
+    std::string utf8;
+    AppendUtf8(utf8, Cp437Glyph(static_cast<uint8_t>(b)));
+    uint32_t glyph = static_cast<uint32_t>(utf8.size()) << 24;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      glyph |= static_cast<uint32_t>(static_cast<uint8_t>(utf8[i])) << (8 * i);
+    }
+    glyphs[b] = glyph;
+  }
+}
+
+// Writes the glyph of c at out as all four bytes of its word, of which the first count;
+// returns the end of the glyph.
+char* PutGlyph(char* out, uint8_t c) {
+  uint32_t glyph = glyphs[c];
+  std::memcpy(out, &glyph, sizeof glyph);
+  return out + (glyph >> 24);
+}
 
 struct StreamState {
   int row = 1;                        // model row the stream's current line shows; 0 when none
@@ -38,6 +66,7 @@ StreamState& State() {
     state.streamed = !TestBackendActive();
     state.colours = state.streamed && OutputIsTerminal();
     state.checked = true;
+    if (glyphs[0] == 0) MakeGlyphTable();
   }
   return state;
 }
@@ -52,107 +81,124 @@ void ResetColoursAtExit() {
   StreamFlushOutput();
 }
 
-void SetColours(std::string& out, uint8_t attribute) {
+// Room for the longest escape sequence SetColours writes ("\x1b[0;97;47;5m" and its like).
+constexpr std::size_t kLongestSgr = 16;
+
+// Sets the terminal's colours to attribute at out, when they show something else; returns the
+// end of what it wrote.
+char* SetColours(char* out, uint8_t attribute) {
   StreamState& s = State();
-  if (!Colours() || attribute == s.shown) return;
+  if (!Colours() || attribute == s.shown) return out;
   if (!s.reset_at_exit) {
     s.reset_at_exit = true;
     std::atexit(ResetColoursAtExit);
   }
-  out += SgrForAttribute(attribute);
+  std::string sgr = SgrForAttribute(attribute);
   s.shown = attribute;
+  return std::copy(sgr.begin(), sgr.end(), out);
 }
 
 // Ends the stream's line, on the terminal with the colours set back first.
-void EndLine(std::string& out) {
-  SetColours(out, kDefaultAttribute);
-  out += '\n';
+char* EndLine(char* out) {
+  if (Colours()) out = SetColours(out, kDefaultAttribute);
+  *out++ = '\n';
+  return out;
 }
 
-// Where a change's text goes: the stream's pending text; while the in-process test backend is
-// on nothing is streamed, and the text goes to a scratch buffer that is thrown away.
-std::string& Out() {
-  if (State().streamed) return StreamPending();
-  static std::string& scratch = *new std::string;
-  scratch.clear();
-  return scratch;
+// Eight bytes of text at once in a 64-bit word (little-endian: the byte at the lowest address
+// is the lowest byte of the word).
+constexpr uint64_t kEachByte = 0x0101010101010101;
+
+uint64_t LoadWord(const void* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
 }
 
-// Hands the text of a change on.
-void Send() {
-  if (State().streamed) StreamPendingGrew();
+// Whether every byte of word is printable ASCII (32 to 126), which is its own glyph.
+constexpr bool AllPrintableAscii(uint64_t word) {
+  uint64_t below_blank = (word - kEachByte * 32) & ~word;
+  uint64_t from_delete = word + kEachByte;
+  return ((below_blank | from_delete | word) & (kEachByte * 0x80)) == 0;
 }
+static_assert(AllPrintableAscii(0x7E20414243444546) && !AllPrintableAscii(0x7F20414243444546) &&
+              !AllPrintableAscii(0x1F20414243444546) && !AllPrintableAscii(0x20414243444546C4));
 
-// The UTF-8 form of the glyph of every byte: its bytes and their count.
-struct Utf8Glyph {
-  char bytes[3];
-  uint8_t size;
-};
-static_assert(sizeof(Utf8Glyph) == 4);
-
-std::array<Utf8Glyph, 256> MakeGlyphTable() {
-  std::array<Utf8Glyph, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    std::string utf8;
-    AppendUtf8(utf8, Cp437Glyph(static_cast<uint8_t>(b)));
-    table[b].size = static_cast<uint8_t>(utf8.size());
-    utf8.copy(table[b].bytes, utf8.size());
+// Writes the glyphs of count characters at out (at most 3 bytes each and one more byte);
+// returns the end. Eight printable ASCII characters are copied at once.
+char* AppendGlyphs(char* out, const uint8_t* chars, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t word = LoadWord(chars + i);
+    if (AllPrintableAscii(word)) {
+      std::memcpy(out, &word, sizeof word);
+      out += sizeof word;
+      continue;
+    }
+    for (int j = 0; j < 8; ++j, word >>= 8) out = PutGlyph(out, static_cast<uint8_t>(word));
   }
-  return table;
+  for (; i < count; ++i) out = PutGlyph(out, chars[i]);
+  return out;
 }
 
-// Appends the cells from..to of row as UTF-8 glyphs. Without colours a whole row's glyphs are
-// gathered first (at most 3 bytes a cell) and appended at once.
-void AppendCells(std::string& out, int row, int from, int to) {
-  static const std::array<Utf8Glyph, 256> glyphs = MakeGlyphTable();
-  if (from > to) return;
+// The room that the cells from..to need, with colours at most an escape sequence a cell, and
+// the fourth byte of the last glyph's entry.
+std::size_t RoomForCells(int from, int to) {
+  std::size_t cells = to >= from ? static_cast<std::size_t>(to - from + 1) : 0;
+  return cells * (Colours() ? 3 + kLongestSgr : 3) + 1;
+}
+
+// Writes the cells from..to of row at out as the model holds them, with colours each after
+// the escape sequence of its attribute; returns the end.
+char* AppendCells(char* out, int row, int from, int to) {
+  if (from > to) return out;
   const Cell* cells = ScreenRow(row);
   if (Colours()) {
     for (int c = from; c <= to; ++c) {
-      const Cell& cell = cells[c - 1];
-      SetColours(out, cell.attribute);
-      const Utf8Glyph& glyph = glyphs[cell.ch];
-      out.append(glyph.bytes, glyph.size);
+      out = SetColours(out, cells[c - 1].attribute);
+      out = PutGlyph(out, cells[c - 1].ch);
     }
-    return;
+    return out;
   }
-  // A glyph is copied as all four bytes of its entry, of which the first size count.
-  char text[kScreenColumns * sizeof(Utf8Glyph)];
-  char* end = text;
-  for (int c = from; c <= to; ++c) {
-    const Utf8Glyph& glyph = glyphs[cells[c - 1].ch];
-    std::memcpy(end, &glyph, sizeof glyph);
-    end += glyph.size;
-  }
-  out.append(text, end);
+  uint8_t chars[kScreenColumns];
+  for (int c = from; c <= to; ++c) chars[c - from] = cells[c - 1].ch;
+  return AppendGlyphs(out, chars, static_cast<std::size_t>(to - from + 1));
 }
 
 }  // namespace
 
-void StreamCellsWritten(int from, int to, int row) {
+// Off a terminal the cells just written are sent from their characters, without reading the
+// model back; the cells skipped over and the ones repeated at the start of a new line come
+// from the model.
+void StreamCellsWritten(int from, int to, int row, const char* chars) {
   StreamState& s = State();
-  std::string& out = Out();
-  if (row != s.row || from <= s.sent) {
-    if (s.sent > 0) {
+  bool new_line = row != s.row || from <= s.sent;
+  if (s.streamed) {
+    char* out = StreamRoom(kLongestSgr + 1 + RoomForCells(1, to));
+    if (new_line && s.sent > 0) {
       if (row == s.row && Colours()) {
-        out += '\r';
+        *out++ = '\r';
       } else {
-        EndLine(out);
+        out = EndLine(out);
       }
     }
-    s.row = row;
-    s.sent = 0;
+    int sent = new_line ? 0 : s.sent;
+    if (Colours()) {
+      out = AppendCells(out, row, sent + 1, to);
+    } else {
+      out = AppendCells(out, row, sent + 1, from - 1);
+      out = AppendGlyphs(out, reinterpret_cast<const uint8_t*>(chars),
+                         static_cast<std::size_t>(to - from + 1));
+    }
+    StreamPendingEndsAt(out);
   }
-  AppendCells(out, row, s.sent + 1, to);
+  s.row = row;
   s.sent = to;
-  Send();
 }
 
 void StreamLineFeed() {
   StreamState& s = State();
-  std::string& out = Out();
-  EndLine(out);
-  Send();
+  if (s.streamed) StreamPendingEndsAt(EndLine(StreamRoom(kLongestSgr + 1)));
   s.row = CursorRow();
   s.sent = 0;
 }
@@ -169,24 +215,22 @@ void StreamRowsMoved() {
 void StreamClearedToEnd(int column, int row) {
   StreamState& s = State();
   if (!Colours() || row != s.row) return;
-  std::string& out = Out();
+  char* out = StreamRoom(1 + RoomForCells(1, column - 1) + kLongestSgr + 3);
   if (column <= s.sent) {
-    out += '\r';
+    *out++ = '\r';
     s.sent = 0;
   }
-  AppendCells(out, row, s.sent + 1, column - 1);
+  out = AppendCells(out, row, s.sent + 1, column - 1);
   s.sent = column - 1;
-  SetColours(out, TextAttribute());
-  out += "\x1b[K";
-  Send();
+  out = SetColours(out, TextAttribute());
+  out = std::copy_n("\x1b[K", 3, out);
+  StreamPendingEndsAt(out);
 }
 
 void StreamFlushOutput() {
   StreamState& s = State();
   if (Colours() && s.shown != kDefaultAttribute) {
-    std::string& out = Out();
-    SetColours(out, kDefaultAttribute);
-    Send();
+    StreamPendingEndsAt(SetColours(StreamRoom(kLongestSgr), kDefaultAttribute));
   }
   StreamFlush();
 }
