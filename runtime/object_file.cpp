@@ -400,13 +400,14 @@ uint32_t* LoadUnits(uint32_t room) {
   return reinterpret_cast<uint32_t*>(g_load_memory.start + NotesBytes(room));
 }
 
-// The object part of a file: its records from record 0 on, one after the other, all read at
-// once; room for every record the objects could need is taken and filled as far as the file
-// goes.
+// The object part of a file: its records from record 0 on, one after the other, read a run at
+// a time as the objects need them, so that each run is checked while it is still in the
+// cache; room for every record the objects could need is taken at once.
 struct ObjectPart {
   uint32_t* units = nullptr;
   uint32_t room = 0;     // records the memory holds
   uint32_t records = 0;  // records read
+  bool ended = false;    // a run came short: the file has no more whole records
 };
 
 // Reads an object file through a buffer of two records; the second half moves to the front
@@ -471,10 +472,21 @@ uint32_t BufferUnit(const RecordReader& reader, std::size_t byte) {
   return unit;
 }
 
-// Reads the first two records and the count of objects, then the rest of the part; false
-// when the first two are not whole. The room covers the most units the objects can take
-// before structure space overflows (1007), and the record after their last one, where the
-// atom part begins.
+// True when record index of the file is in the part, reading runs up to it as needed.
+bool HasRecord(RecordReader& reader, ObjectPart& part, uint32_t index) {
+  while (index >= part.records && !part.ended) {
+    uint32_t wanted = std::min(kRunRecords, part.room - part.records);
+    uint32_t got = platform::RecordReadRun(reader.file, part.records,
+                                           part.units + part.records * kRecordUnits, wanted);
+    part.records += got;
+    if (got < wanted || wanted == 0) part.ended = true;
+  }
+  return index < part.records;
+}
+
+// Reads the first two records and the count of objects; false when they are not whole. The
+// room covers the most units the objects can take before structure space overflows (1007),
+// and the record after their last one, where the atom part begins.
 bool OpenObjectPart(RecordReader& reader, ObjectPart& part, int32_t& count) {
   uint32_t first[2 * kRecordUnits];
   if (platform::RecordReadRun(reader.file, 0, first, 2) < 2) return false;
@@ -486,14 +498,8 @@ bool OpenObjectPart(RecordReader& reader, ObjectPart& part, int32_t& count) {
   TakeLoadMemory(part.room);
   part.units = LoadUnits(part.room);
   std::memcpy(part.units, first, 2 * kRecordBytes);
-  part.records =
-      2 + platform::RecordReadRun(reader.file, 2, part.units + 2 * kRecordUnits, part.room - 2);
+  part.records = 2;
   return true;
-}
-
-// True when record index of the file is in the part.
-bool HasRecord(const ObjectPart& part, uint32_t index) {
-  return index < part.records;
 }
 
 // True when reading the units of the part from from to to uses up a record, so that the
@@ -518,15 +524,20 @@ A PlacementAddress(const Placement& place) {
   return MakeSAddress(place.page, place.offset);
 }
 
-void AdvancePlacement(Placement& place, uint32_t units, bool clear_spill) {
-  place.offset += units;
-  if (place.offset < kPackedPageUnits) return;
+// Moves a placement that has reached offset 8192 on to the next page, whose units before its
+// first object are zeroed.
+[[gnu::noinline]] void NextPlacementPage(Placement& place) {
   if (place.page == kLastSPage) FATAL("1007 - Structured object memory overflow");
   place.offset -= kPackedPageUnits;
   ++place.page;
-  if (clear_spill && place.offset > 0) {
+  if (place.offset > 0) {
     std::memset(UnitsForWriting(MakeSAddress(place.page, 0)), 0, place.offset * 4);
   }
+}
+
+void AdvancePlacement(Placement& place, uint32_t units) {
+  place.offset += units;
+  if (place.offset >= kPackedPageUnits) NextPlacementPage(place);
 }
 
 // The S-address of unit position i of a graph packed from (page, offset).
@@ -559,9 +570,9 @@ void LOAFIL(std::string_view name, A& object) {
   if (platform::RecordOpen(reader.file, name, kRecordBytes) != 0) {
     FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
   }
-  // The object part is read into one buffer, as far as the objects could reach, and its units
-  // are checked and placed from there. It stops the load where the reading through two
-  // records would: a record is needed once the one before it is used up.
+  // The object part is read into one buffer, whole runs of records as the objects need them,
+  // and its units are checked and placed from there. It stops the load where the reading
+  // through two records would: a record is read once the one before it is used up.
   int32_t count = 0;
   ObjectPart part;
   if (!OpenObjectPart(reader, part, count)) LoadFailed(reader, "1009 - Disk error during LOAD(1)");
@@ -571,10 +582,10 @@ void LOAFIL(std::string_view name, A& object) {
   // The objects' units, kept where they were read so that the graph is checked once the whole
   // object part is read and placed once the atoms are known. The place of each object is
   // followed as it is read, so that a graph too big for structure space stops the load where
-  // it is met. An object that ends well before the last record read needs no test of the
-  // records.
+  // it is met: the objects fill the pages from the start on, so the units that fit are
+  // known. An object that ends well before the last record read needs no test of the records.
   uint8_t* marks = LoadNotes();
-  Placement place = start;
+  uint32_t space = (kSPages - start.page) * kPackedPageUnits - start.offset;
   uint32_t* file_units = part.units;
   uint32_t limit = (part.records - 1) * kRecordUnits;
   uint32_t used = 1;  // units of the part read: the count and the objects so far
@@ -582,7 +593,7 @@ void LOAFIL(std::string_view name, A& object) {
     uint32_t unit0 = file_units[used];
     bool near_end = used + kMaxUnits >= limit;
     if (near_end && CrossesRecord(used, used + 1) &&
-        !HasRecord(part, (used + 1) / kRecordUnits + 1)) {
+        !HasRecord(reader, part, (used + 1) / kRecordUnits + 1)) {
       LoadFailed(reader, "1009 - Disk error during LOAD(2)");
     }
     // Type 0 is never made: its single unit could not carry the copy mark of a later SAVE.
@@ -590,13 +601,16 @@ void LOAFIL(std::string_view name, A& object) {
     if (dtype == 0 || dtype > kLastDescriptorType) LoadInvalid(reader);
     uint32_t size = kTypeTable[dtype].units;
     uint32_t end = used + size;
-    if (near_end && CrossesRecord(used + 1, end) && !HasRecord(part, end / kRecordUnits + 1)) {
-      LoadFailed(reader, "1009 - Disk error during LOAD(2)");
+    if (near_end) {
+      if (CrossesRecord(used + 1, end) && !HasRecord(reader, part, end / kRecordUnits + 1)) {
+        LoadFailed(reader, "1009 - Disk error during LOAD(2)");
+      }
+      limit = (part.records - 1) * kRecordUnits;
     }
     file_units[used] = WithoutFlags(unit0);
     marks[used - 1] = StartNote(dtype);
     used = end;
-    AdvancePlacement(place, size, false);
+    if (end - 1 >= space) FATAL("1007 - Structured object memory overflow");
   }
   LoadedUnits loaded;
   loaded.units = file_units + 1;
@@ -648,7 +662,7 @@ void LOAFIL(std::string_view name, A& object) {
       if (number >= atoms.size()) FATAL("1009 - Disk error during LOAD (" + reader.name + " )");
       units[j] = atoms[number];
     }
-    AdvancePlacement(walk, type.units, true);
+    AdvancePlacement(walk, type.units);
     p += type.units;
   }
   SetAllocationPoint(PlacementAddress(walk));
@@ -675,7 +689,7 @@ void COMPAC(A& root, A& rez) {
       }
     }
     std::memcpy(UnitsForWriting(PlacementAddress(place)), units, type.units * 4);
-    AdvancePlacement(place, type.units, true);
+    AdvancePlacement(place, type.units);
     scan = AdvanceCopyPointer(scan, type.units);
   }
   SetAllocationPoint(PlacementAddress(place));
