@@ -240,16 +240,44 @@ std::string HomeDirectory() {
   return path.substr(0, path.rfind('/') + 1);
 }
 
-int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size) {
+namespace {
+
+// Opens name for reading and writing, created when missing and emptied when truncate says so;
+// the null device is opened as it is.
+int OpenRecordFileForWriting(RecordFile& file, std::string_view name, std::size_t record_size,
+                             bool truncate) {
   ResolvedName resolved = ResolveName(name);
   if (resolved.dos_error != 0) return resolved.dos_error;
-  int flags = O_RDWR | O_CLOEXEC | (resolved.null_device ? 0 : O_CREAT | O_TRUNC | O_NOFOLLOW);
+  int flags = O_RDWR | O_CLOEXEC;
+  if (!resolved.null_device) flags |= O_CREAT | O_NOFOLLOW | (truncate ? O_TRUNC : 0);
   int fd = open(resolved.path.c_str(), flags, 0666);
   if (fd < 0) return OpenErrorCode(resolved, errno);
   file.fd = fd;
   file.record_size = record_size;
   file.path = resolved.path;
   return 0;
+}
+
+}  // namespace
+
+int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size) {
+  return OpenRecordFileForWriting(file, name, record_size, true);
+}
+
+int RecordOverwrite(RecordFile& file, std::string_view name, std::size_t record_size,
+                    bool& held_bytes) {
+  if (int code = OpenRecordFileForWriting(file, name, record_size, false); code != 0) return code;
+  struct stat st;
+  held_bytes = fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  return 0;
+}
+
+bool RecordSetLength(const RecordFile& file, std::uint32_t records) {
+  struct stat st;
+  if (file.fd < 0 || fstat(file.fd, &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) return true;
+  off_t length = static_cast<off_t>(records) * static_cast<off_t>(file.record_size);
+  return st.st_size == length || ftruncate(file.fd, length) == 0;
 }
 
 int RecordCreateTemporary(RecordFile& file, std::string_view name, std::size_t record_size) {

@@ -88,6 +88,18 @@ struct RecordFile {
 // last component is not followed (the open fails). 0 or the DOS error code.
 int RecordCreate(RecordFile& file, std::string_view name, std::size_t record_size);
 
+// Opens a record file to be written over: created when missing, else its bytes are kept and
+// written over in place, which spares the file system freeing the old blocks and pages and
+// allocating new ones; RecordSetLength then cuts it to the records written. held_bytes says
+// whether the file held any bytes (a device holds none). A symbolic link in the last
+// component is not followed (the open fails). 0 or the DOS error code.
+int RecordOverwrite(RecordFile& file, std::string_view name, std::size_t record_size,
+                    bool& held_bytes);
+
+// Sets the length of a regular file to records records (a device is left as it is); false
+// when that fails.
+bool RecordSetLength(const RecordFile& file, std::uint32_t records);
+
 // Creates a scratch record file that belongs to this run alone, in the directory of name: it
 // has no name on disk (made unnamed, or unlinked the moment it is made), so no other program
 // can open, truncate or erase it, and nothing is left when the run ends, however it ends.

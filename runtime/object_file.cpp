@@ -218,11 +218,18 @@ void RestoreSources(const GraphCopy& copy) {
 constexpr uint32_t kRunRecords = 128;
 constexpr std::size_t kRunBytes = kRunRecords * kRecordBytes;
 
+//
+// An old file is written over in place and cut to its new length at the end. Meanwhile its
+// record 0 holds an object count of 0, which LOAD refuses, and gets its real count last: a
+// run ended half-way (killed) never leaves new records before old ones that read as a whole
+// file.
 struct RecordWriter {
   platform::RecordFile file;
   std::vector<uint8_t> run = std::vector<uint8_t>(kRunBytes);
-  std::size_t used = 0;  // bytes of the run not yet written
-  uint32_t first = 0;    // file record of the run's first record
+  std::size_t used = 0;                // bytes of the run not yet written
+  uint32_t first = 0;                  // file record of the run's first record
+  bool count_last = false;             // the file held bytes: record 0 is written again at the end
+  uint8_t record0[kRecordBytes] = {};  // record 0 as it ends up, kept when count_last is set
 };
 
 // The object file being written. A half-written object file is never left as if whole: a
@@ -248,11 +255,27 @@ void DiscardUnfinished() {
 void WriteRun(RecordWriter& writer) {
   uint32_t records = static_cast<uint32_t>(writer.used / kRecordBytes);
   if (records == 0) return;
+  bool holds_record0 = writer.first == 0 && writer.count_last;
+  if (holds_record0) {
+    std::memcpy(writer.record0, writer.run.data(), kRecordBytes);
+    std::memset(writer.run.data(), 0, 4);
+  }
   if (!platform::RecordWriteRun(writer.file, writer.first, writer.run.data(), records)) {
     SaveWriteFailed();
   }
+  if (holds_record0) std::memcpy(writer.run.data(), writer.record0, 4);
   writer.first += records;
   writer.used = 0;
+}
+
+// Writes the last finished records, cuts the file after them and, over an old file, gives
+// record 0 its count.
+void FinishFile(RecordWriter& writer) {
+  WriteRun(writer);
+  if (!platform::RecordSetLength(writer.file, writer.first)) SaveWriteFailed();
+  if (writer.count_last && !platform::RecordWrite(writer.file, 0, writer.record0)) {
+    SaveWriteFailed();
+  }
 }
 
 void PutBytes(RecordWriter& writer, const void* bytes, std::size_t count) {
@@ -309,7 +332,7 @@ void PutObjects(RecordWriter& writer, const GraphCopy& copy) {
 void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTable& atoms,
                      bool name_in_message) {
   RecordWriter writer;
-  if (platform::RecordCreate(writer.file, name, kRecordBytes) != 0) {
+  if (platform::RecordOverwrite(writer.file, name, kRecordBytes, writer.count_last) != 0) {
     FATAL(name_in_message ? "1010 - Disk error during SAVE (" + std::string(name) + " )"
                           : std::string("1010 - Disk error during SAVE"));
   }
@@ -327,7 +350,7 @@ void WriteObjectFile(std::string_view name, const GraphCopy& copy, const AtomTab
     PutBytes(writer, text, static_cast<std::size_t>(length) + 1);
   }
   EndPart(writer, false);
-  WriteRun(writer);
+  FinishFile(writer);
   g_unfinished = nullptr;
   platform::RecordClose(writer.file);
 }

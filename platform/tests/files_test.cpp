@@ -197,6 +197,39 @@ TEST_F(FilesTest, RecordFilesDoNotFollowSymbolicLinks) {
   EXPECT_EQ(ReadFile("victim"), "keep");
 }
 
+// A file written over keeps the bytes not yet written until its length is set; a missing
+// file is made; the null device holds nothing and keeps no length; a symbolic link is not
+// followed.
+TEST_F(FilesTest, ARecordFileWrittenOverKeepsItsBytesUntilItsLengthIsSet) {
+  WriteFile("OLD.REC", "abcdefghijkl");
+  platform::RecordFile f;
+  bool held = false;
+  ASSERT_EQ(platform::RecordOverwrite(f, "old.rec", 4, held), 0);
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(platform::RecordWrite(f, 0, "ABCD"));
+  EXPECT_EQ(ReadFile("OLD.REC"), "ABCDefghijkl");
+  EXPECT_TRUE(platform::RecordSetLength(f, 2));
+  platform::RecordClose(f);
+  EXPECT_EQ(ReadFile("OLD.REC"), "ABCDefgh");
+
+  ASSERT_EQ(platform::RecordOverwrite(f, "NEW.REC", 4, held), 0);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(platform::RecordSetLength(f, 1));
+  platform::RecordClose(f);
+  EXPECT_EQ(ReadFile("NEW.REC"), std::string(4, '\0'));
+
+  ASSERT_EQ(platform::RecordOverwrite(f, "NUL", 4, held), 0);
+  EXPECT_FALSE(held);
+  EXPECT_TRUE(platform::RecordWrite(f, 0, "ABCD"));
+  EXPECT_TRUE(platform::RecordSetLength(f, 1));
+  platform::RecordClose(f);
+
+  WriteFile("victim", "keep");
+  fs::create_symlink("victim", "LINK.REC");
+  EXPECT_NE(platform::RecordOverwrite(f, "LINK.REC", 4, held), 0);
+  EXPECT_EQ(ReadFile("victim"), "keep");
+}
+
 // Files made only where nothing of the name exists: the create test of FWRTOK and a new file
 // with its contents (the editor's recovery file) never touch an existing file or go through
 // a symbolic link.

@@ -4,7 +4,9 @@
 #include "runtime/object_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -469,6 +471,98 @@ TEST_F(ObjectFileTest, AStopWhileSavingLeavesNoPartOfTheFile) {
       },
       "1003 - Current disk read error");
   EXPECT_FALSE(fs::exists("OUT.KOD"));
+}
+
+// SAVE writes over an old file in place and cuts it to the new length: whatever the file held
+// before, it ends up with the bytes a save to a new file writes.
+TEST_F(ObjectFileTest, ASaveOverAnOldFileLeavesExactlyTheNewBytes) {
+  struct Case {
+    const char* name;
+    std::string old_bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"shorter", std::string(100, '\xEE')},
+      {"longer", std::string(40 * 512 + 7, '\xEE')},
+  };
+  Open();
+  A list = ListOf({Atom("abcdef"), NewNumber(7), Atom(std::string(300, 'x'))});
+  std::string fresh = Saved(list, "FRESH.KOD");
+  for (const Case& c : cases) {
+    WriteFile("OLD.KOD", c.old_bytes);
+    EXPECT_EQ(Saved(list, "OLD.KOD"), fresh) << c.name;
+  }
+  SAVFL2("OLD.KOD", list);
+  EXPECT_EQ(ReadFile("OLD.KOD"), fresh);
+}
+
+// A list whose file takes several runs of 128 records.
+A ManyRunsList() {
+  A list = 0;
+  for (int i = 0; i < 30000; ++i) {
+    LCONC(list, i % 3 == 0 ? Atom("atom_" + std::to_string(i % 70)) : NewNumber(i));
+  }
+  return list;
+}
+
+TEST_F(ObjectFileTest, AFinalSaveOfManyRunsOverALongerOldFileWritesTheSameFile) {
+  Open();
+  A list = ManyRunsList();
+  std::string normal = Saved(list);
+  ASSERT_GT(normal.size(), 4u * 65536);
+  WriteFile("FINAL.KOD", normal + std::string(70000, '\xEE'));
+  SAVFL2("FINAL.KOD", list);
+  EXPECT_EQ(ReadFile("FINAL.KOD"), normal);
+}
+
+// Writes past bytes of any file fail from now on (and raise SIGXFSZ unless it is ignored).
+void LimitFileSize(rlim_t bytes) {
+  rlimit limit{bytes, bytes};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::abort();
+}
+
+// The file size limit makes a write fail: over an old file the partial file is erased before
+// the stop, as it is over a new one.
+TEST_F(ObjectFileTest, AFailedWriteOverAnOldFileErasesIt) {
+  WriteFile("OUT.KOD", std::string(2 * 512, '\xEE'));
+  EXPECT_FATAL_STOP(
+      {
+        Open();
+        A list = ManyRunsList();
+        signal(SIGXFSZ, SIG_IGN);
+        LimitFileSize(65536);
+        SAVFL2("OUT.KOD", list);
+      },
+      "1010 - Disk error during SAVE\n");
+  EXPECT_FALSE(fs::exists("OUT.KOD"));
+}
+
+// A save over an old file that is killed half-way (here by the signal of the file size
+// limit, so that no closer runs) leaves new records before old ones; record 0 gets its object
+// count last, so LOAD refuses the file.
+TEST_F(ObjectFileTest, ASaveKilledHalfWayOverAnOldFileLeavesAFileLoadRefuses) {
+  Open();
+  A list = ManyRunsList();
+  std::string old = Saved(list);
+  constexpr std::size_t kWritten = 3 * 65536;
+  ASSERT_GT(old.size(), kWritten);
+  EXPECT_EXIT(
+      {
+        LimitFileSize(kWritten);
+        SAVFL2("OUT.KOD", ListOf({ManyRunsList(), list}));
+      },
+      ::testing::KilledBySignal(SIGXFSZ), "");
+  std::string file = ReadFile("OUT.KOD");
+  ASSERT_EQ(file.size(), old.size());
+  EXPECT_EQ(file.substr(kWritten), old.substr(kWritten));
+  EXPECT_NE(file.substr(4, kWritten - 4), old.substr(4, kWritten - 4));
+  EXPECT_EQ(file.substr(0, 4), std::string(4, '\0'));
+  EXPECT_FATAL_STOP(
+      {
+        A loaded = 0;
+        LOAFIL("OUT.KOD", loaded);
+      },
+      "1009 - Disk error during LOAD \\(OUT.KOD \\)");
 }
 
 }  // namespace
