@@ -154,6 +154,52 @@ constexpr RawTexts MakeRawTexts() {
 }
 constexpr RawTexts kRawTexts = MakeRawTexts();
 
+// The elements of a list in the order FIRST and NEXT give them, with NEXT's cursor. When
+// `copying` (nothing pages), a list block is copied out of its frame once and its elements
+// are stepped through without reaching the memory again; a block that is no well-formed list
+// block, and the step to the next block, are NEXT's own. The walk ends on the list's last
+// block, as NEXT does.
+struct ListWalk {
+  krolt::PTR cursor{};
+  krolt::ListBlockCopy block;  // the elements of the cursor's block, when copied
+  bool copied = false;
+  bool copying = false;
+
+  ListWalk(A list, bool copy) : copying(copy) {
+    krolt::FIRST(list, cursor);
+    if (copying) Copy();
+  }
+  bool More() const { return cursor.NEL != 0; }
+  A Element() const { return cursor.CEL; }
+  void Next() {
+    if (copied && cursor.NEL < block.elnum) {
+      cursor.CEL = block.elt[cursor.NEL];
+      ++cursor.NEL;
+      return;
+    }
+    if (copied && block.next == 0) {
+      krolt::Read(cursor.CURFRAGMENT);
+      cursor.NEL = 0;
+      cursor.CEL = 0;
+      return;
+    }
+    krolt::NEXT(cursor);
+    if (copying) Copy();
+  }
+  void Copy() {
+    copied = false;
+    if (cursor.NEL != 1 || cursor.PTRTYPE != krolt::PTRLIST) return;
+    uint8_t* address = krolt::Read(cursor.CURFRAGMENT).SA;
+    if (address[0] != krolt::LISTMAIN && address[0] != krolt::LISTFRAGMENT) return;
+    krolt::ListBlockView view = krolt::ViewListBlock(address);
+    if (view.elnum < 1) return;
+    block.elnum = view.elnum;
+    block.next = view.next;
+    std::memcpy(block.elt, view.elt, sizeof(A) * view.elnum);
+    copied = true;
+  }
+};
+
 struct Printer : PrintedText {
   bool to_screen = false;    // PSCR; else POUT
   int limit = DepthLimit();  // the PRINT depth limit
@@ -243,13 +289,20 @@ int Printer::StructureWidth(A x, bool tree, A name) {
   if (CutOff()) return 12;
   int sum = 0;
   if (name != 0) sum = Width(name) + (tree ? 2 : 1);
-  krolt::PTR cursor;
-  for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
-    sum += Width(cursor.CEL);
-    if (tree) sum += PrintedLength(cursor.ARC) + 1 + 2;
+  if (tree) {
+    krolt::PTR cursor;
+    for (krolt::FIRST(x, cursor); cursor.NEL != 0; krolt::NEXT(cursor)) {
+      sum += Width(cursor.CEL);
+      sum += PrintedLength(cursor.ARC) + 1 + 2;
+      if (sum > kWidthCut) return sum;
+    }
+    return sum + 4;
+  }
+  for (ListWalk walk(x, !kept.empty()); walk.More(); walk.Next()) {
+    sum += Width(walk.Element());
     if (sum > kWidthCut) return sum;
   }
-  return sum + (tree ? 4 : 5);
+  return sum + 5;
 }
 
 // Only a list or tree is written otherwise when it does not fit on the line, so only theirs
@@ -352,12 +405,11 @@ void Printer::List(A x, const ObjectHead& head, bool in_line) {
     Put(" .. .)");
     if (!in_line) LineEnd();
   } else {
-    krolt::PTR cursor;
-    krolt::FIRST(x, cursor);
-    while (cursor.NEL != 0) {
-      Layout(cursor.CEL, in_line);
-      krolt::NEXT(cursor);
-      BreakTest(cursor, in_line);
+    ListWalk walk(x, !kept.empty());
+    while (walk.More()) {
+      Layout(walk.Element(), in_line);
+      walk.Next();
+      BreakTest(walk.cursor, in_line);
       Put(" ");
       column += 2;
     }

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printing/graph_object.h"
 #include "printing/print_object.h"
@@ -117,6 +118,41 @@ A LastChain() {
   return inner;
 }
 
+// A list of 800 lists of 12 elements, the same on every run: atoms of distinct texts (more
+// text than atom space keeps in memory), numbers, raw values and, but in every tenth list,
+// lists made before (every tenth), so that printing one list reaches back to several
+// earlier pages; some lists are named.
+A ReachingBack() {
+  uint32_t state = 1;
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return state >> 16;
+  };
+  std::vector<A> earlier;
+  A all = 0;
+  for (int i = 0; i < 800; ++i) {
+    A list = 0;
+    for (int k = 0; k < 12; ++k) {
+      uint32_t kind = next() % 8;
+      A element = 0;
+      if (kind < 3) {
+        element = Atom("text" + std::to_string(i * 12 + k) + std::string(next() % 20, 'q'));
+      } else if (kind == 3) {
+        element = Number(static_cast<int32_t>(next()) - 20000);
+      } else if (kind == 4) {
+        element = A{(next() % 127 + 1) * 512};
+      } else if (i % 10 != 0 && !earlier.empty()) {
+        element = earlier[next() % earlier.size()];
+      }
+      krolt::LCONC(list, element);
+    }
+    if (next() % 4 == 0) Named(list, Atom("name" + std::to_string(i)));
+    if (i % 10 == 0) earlier.push_back(list);
+    krolt::LCONC(all, list);
+  }
+  return all;
+}
+
 const std::map<std::string, std::function<A()>>& Cases() {
   static const std::map<std::string, std::function<A()>> cases = {
       {"null", [] { return A{0}; }},
@@ -204,6 +240,7 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"cyclic", Cyclic},
       {"twice_itself", TwiceItself},
       {"last_chain", LastChain},
+      {"reaching_back", ReachingBack},
       // Structures whose name is the structure itself.
       {"named_itself",
        [] {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "printing/tests/fixture_run.h"
+#include "runtime/aspace.h"
+#include "runtime/sspace.h"
 
 namespace {
 
@@ -158,6 +160,36 @@ TEST(Print, ALargePrintIsWrittenWhole) {
     std::istringstream in(text);
     for (std::string word; in >> word;) words += (words.empty() ? "" : " ") + word;
     EXPECT_EQ(words, expected) << entry;
+  }
+}
+
+// PRINT reaches the object memory in the order it always has, so a run that pages shows the
+// statistics it always showed: 800 lists holding more atom text than atom space keeps in
+// memory and lists on earlier pages, printed with every frame granted and with three frames,
+// the same text each time.
+TEST(Print, ReachesThePagesOfBothSpacesInTheOrderItAlwaysHas) {
+  const std::string atoms = "A-Space:107091 reads 2650 writes 62 pages \n";
+  const std::string structures = "S-Space:80 reads 5 writes 3 pages \n";
+  const std::string three_frames =
+      std::to_string(krolt::kABufferBytes + 3 * krolt::kFrameHeapBytes);
+  for (const char* entry : {"PSCR", "POUT"}) {
+    std::string texts[2];
+    for (bool paging : {false, true}) {
+      testing_support::ScratchDir dir;
+      testing_support::RunOptions options;
+      options.cwd = dir.path();
+      if (paging) options.env["KROLT_HEAP"] = three_frames;
+      auto run = testing_support::RunProgram(testing_support::ProgramPath("print_fixture"),
+                                             {"out.lst", entry, "reaching_back"}, options);
+      EXPECT_EQ(run.exit_code, 0) << entry << run.err;
+      std::string statistics = atoms + (paging ? structures : "");
+      ASSERT_GE(run.out.size(), statistics.size()) << entry;
+      EXPECT_EQ(run.out.substr(run.out.size() - statistics.size()), statistics) << entry;
+      texts[paging] = run.out.substr(0, run.out.size() - statistics.size()) +
+                      testing_support::ReadFile(dir / "out.lst");
+    }
+    EXPECT_GT(texts[0].size(), 700000u) << entry;
+    EXPECT_TRUE(texts[0] == texts[1]) << entry;
   }
 }
 
