@@ -38,6 +38,24 @@ bool IsStructure(uint8_t type) {
   return type == krolt::LISTMAIN || type == krolt::TREEMAIN;
 }
 
+// The fields of a descriptor that the layout reads (the bytes that an unknown descriptor
+// shows are read by ReadHead when needed). A value that is not an S-address reads as type 0.
+struct Fields {
+  uint8_t type = 0;    // DTYPE
+  uint32_t value = 0;  // value unit of an 8- or 16-byte descriptor
+  A name = 0;          // NAME of a list or tree head
+};
+Fields ReadFields(A x) {
+  Fields fields;
+  if (!krolt::IsSAddress(x)) return fields;
+  krolt::MPD address;
+  krolt::POINTR(x, address);
+  fields.type = address.SA[0];
+  std::memcpy(&fields.value, address.SA + 4, 4);
+  std::memcpy(&fields.name, address.SA + 8, 4);
+  return fields;
+}
+
 // True when no read of the object memory can page: every page up to the allocation point is
 // in a frame and atom space has never needed its file. Then the order and the number of the
 // reads change nothing the memory does later, and a width, once estimated, may be kept.
@@ -113,8 +131,17 @@ struct PrintedText {
   }
   void Blanks(int n) {
     if (n <= 0) return;
-    std::memset(Room(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
-    used += static_cast<std::size_t>(n);
+    // Up to 64 blanks are copied as a whole run of 64, of which the first n are kept.
+    static constexpr char kBlanks[] =
+        "                                                                ";
+    static_assert(sizeof kBlanks == 65);
+    std::size_t count = static_cast<std::size_t>(n);
+    if (count <= 64) {
+      std::memcpy(Room(64), kBlanks, 64);
+    } else {
+      std::memset(Room(count), ' ', count);
+    }
+    used += count;
   }
   void LineEnd() {
     Put('\n');
@@ -166,8 +193,27 @@ struct ListWalk {
   bool copying = false;
 
   ListWalk(A list, bool copy) : copying(copy) {
+    if (copying && FirstFromCopy(list)) return;
     krolt::FIRST(list, cursor);
     if (copying) Copy();
+  }
+  // FIRST of a list head that is well formed, from its copy.
+  bool FirstFromCopy(A list) {
+    if (!krolt::IsSAddress(list)) return false;
+    uint8_t* address = krolt::Read(list).SA;
+    if (address[0] != krolt::LISTMAIN) return false;
+    cursor.PTRTYPE = krolt::PTRLIST;
+    cursor.PTRBASE = list;
+    if (reinterpret_cast<const krolt::ListHead*>(address)->TOTALELNUM == 0) {
+      cursor.NEL = 0;
+      cursor.CEL = 0;
+      return true;
+    }
+    if (!CopyBlock(address)) return false;
+    cursor.NEL = 1;
+    cursor.CEL = block.elt[0];
+    cursor.CURFRAGMENT = list;
+    return true;
   }
   bool More() const { return cursor.NEL != 0; }
   A Element() const { return cursor.CEL; }
@@ -189,14 +235,18 @@ struct ListWalk {
   void Copy() {
     copied = false;
     if (cursor.NEL != 1 || cursor.PTRTYPE != krolt::PTRLIST) return;
-    uint8_t* address = krolt::Read(cursor.CURFRAGMENT).SA;
-    if (address[0] != krolt::LISTMAIN && address[0] != krolt::LISTFRAGMENT) return;
+    CopyBlock(krolt::Read(cursor.CURFRAGMENT).SA);
+  }
+  // Copies the list block at address when it holds at least one element.
+  bool CopyBlock(uint8_t* address) {
+    if (address[0] != krolt::LISTMAIN && address[0] != krolt::LISTFRAGMENT) return false;
     krolt::ListBlockView view = krolt::ViewListBlock(address);
-    if (view.elnum < 1) return;
+    if (view.elnum < 1) return false;
     block.elnum = view.elnum;
     block.next = view.next;
     std::memcpy(block.elt, view.elt, sizeof(A) * view.elnum);
     copied = true;
+    return true;
   }
 };
 
@@ -232,31 +282,26 @@ struct Printer : PrintedText {
   int StructureWidth(A x, bool tree, A name);
   bool Fits(A x) { return Width(x) < 80 - indent; }
   void Layout(A x, bool in_line);
-  void Open(const ObjectHead& head, bool in_line);
-  void List(A x, const ObjectHead& head, bool in_line);
-  void Tree(A x, const ObjectHead& head, bool in_line);
+  void Open(const Fields& head, bool in_line);
+  void List(A x, const Fields& head, bool in_line);
+  void Tree(A x, const Fields& head, bool in_line);
   void BreakTest(const krolt::PTR& cursor, bool in_line);
-  void Unknown(A x, const ObjectHead& head);
+  void Unknown(A x);
 };
 
 int Printer::Width(A x) {
   if (x == 0) return 5;
   if (krolt::IsRawValue(x)) return 8;
   if (!krolt::IsSAddress(x)) return 80;
-  krolt::MPD address;
-  krolt::POINTR(x, address);
-  uint8_t type = address.SA[0];
-  A value;
-  std::memcpy(&value, address.SA + 4, 4);
-  switch (type) {
+  Fields fields = ReadFields(x);
+  uint32_t value = fields.value;
+  switch (fields.type) {
     case krolt::LISTMAIN:
     case krolt::TREEMAIN: {
-      A name;
-      std::memcpy(&name, address.SA + 8, 4);
       KeptWidth* place = KeptPlace(x);
       if (place != nullptr && place->object == x && place->indent == indent) return place->width;
       indent += 2;
-      int width = StructureWidth(x, type == krolt::TREEMAIN, name);
+      int width = StructureWidth(x, fields.type == krolt::TREEMAIN, fields.name);
       indent -= 2;
       if (place != nullptr) *place = {x, indent, width};
       return width;
@@ -319,11 +364,11 @@ void Printer::Layout(A x, bool in_line) {
     column += 6;
     return;
   }
-  ObjectHead head = ReadHead(x);
+  Fields head = ReadFields(x);
   if (!in_line && IsStructure(head.type)) {
     in_line = Fits(x);
     if (!in_line) StartKeeping();
-    head = ReadHead(x);
+    head = ReadFields(x);
   }
   switch (head.type) {
     case krolt::LISTMAIN:
@@ -376,14 +421,14 @@ void Printer::Layout(A x, bool in_line) {
       PutDecimal(static_cast<int32_t>(head.value), 6);
       return;
     default:
-      Unknown(x, head);
+      Unknown(x);
       return;
   }
 }
 
 // The start of a list or tree: its own line unless in line, one level deeper, and its name
 // with "::" when it has one.
-void Printer::Open(const ObjectHead& head, bool in_line) {
+void Printer::Open(const Fields& head, bool in_line) {
   if (!in_line) LineEnd();
   Enter();
   if (!in_line) Blanks(indent);
@@ -397,7 +442,7 @@ void Printer::Open(const ObjectHead& head, bool in_line) {
   }
 }
 
-void Printer::List(A x, const ObjectHead& head, bool in_line) {
+void Printer::List(A x, const Fields& head, bool in_line) {
   Open(head, in_line);
   Put("(.");
   column += 4;
@@ -444,7 +489,7 @@ void Printer::BreakTest(const krolt::PTR& cursor, bool in_line) {
   }
 }
 
-void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
+void Printer::Tree(A x, const Fields& head, bool in_line) {
   Open(head, in_line);
   if (CutOff()) {
     Put("<. .. .>");
@@ -477,9 +522,10 @@ void Printer::Tree(A x, const ObjectHead& head, bool in_line) {
   indent -= 2;
 }
 
-void Printer::Unknown(A x, const ObjectHead& head) {
+void Printer::Unknown(A x) {
   Put("--/ ?? /--");
   if (to_screen) return;
+  ObjectHead head = ReadHead(x);
   char text[40];
   std::snprintf(text, sizeof text, " [%08X:", static_cast<unsigned>(x));
   PutText(text);
