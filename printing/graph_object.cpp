@@ -2,6 +2,12 @@
 // start, then for each open structure a bar (a list's when the entry is negative, a tree's
 // when positive) and |W[i]| blanks. A structure on its last row has no bar below it, so its
 // row widens the last entry instead of pushing one.
+//
+// The text is added at the end of one buffer with room kept past it, so that short pieces are
+// stored in whole words; on the screen a second buffer holds the attribute of every byte. The
+// bars and blanks of the entries below the last one do not change while it is open: they are
+// kept as one prefix, written once when the entry above them is pushed, and copied to every
+// row; only the last entry's blanks are added per row.
 #include "printing/graph_object.h"
 
 #include <algorithm>
@@ -9,12 +15,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printing/object_text.h"
 #include "printing/targets.h"
+#include "runtime/blocks.h"
 #include "runtime/lists_trees.h"
+#include "runtime/sspace.h"
 
 namespace printing {
 namespace {
@@ -45,142 +55,232 @@ constexpr int kMaxNesting = 1000;
 // What stands for a structure that is already open around it (an object holding itself), or
 // one nested past kMaxNesting or past the column stack.
 constexpr std::string_view kCutMark = " .. ";
+constexpr std::string_view kPause = "-----   Press any key to continue   -----\n";
+// Room for the longest text of one element: a prefix of 3, an atom as GETATM gives it (its
+// quotes doubled only within the first 80 characters, which is less) and a closing quote.
+constexpr std::size_t kElementRoom = 8 + krolt::kMaxAtomLength;
+// Bytes kept writable past every piece, for the word-wide stores.
+constexpr std::size_t kSlack = 16;
 
+// Bytes added at the end, with kSlack bytes writable past the room asked for.
+struct Buffer {
+  std::unique_ptr<char[]> bytes;
+  std::size_t capacity = 0;
+
+  void Grow(std::size_t used, std::size_t needed) {
+    std::size_t size = std::max(2 * capacity, needed + kSlack);
+    std::unique_ptr<char[]> grown(new char[size]());
+    if (used != 0) std::memcpy(grown.get(), bytes.get(), used);
+    bytes = std::move(grown);
+    capacity = size;
+  }
+};
+
+// Stores the byte b at [p, p + n) in words of 8, past n up to the next word (at least one
+// word). The first word is stored apart so that the common short run makes no call.
+inline void FillWords(char* p, std::size_t n, char b) {
+  const std::uint64_t eight = static_cast<std::uint8_t>(b) * std::uint64_t{0x0101010101010101};
+  std::memcpy(p, &eight, 8);
+  for (std::size_t i = 8; i < n; i += 8) std::memcpy(p + i, &eight, 8);
+}
+
+// Copies [from, from + n) to p in words of 8, reading and writing past n up to the next word
+// (at least one word).
+inline void CopyWords(char* p, const char* from, std::size_t n) {
+  std::memcpy(p, from, 8);
+  for (std::size_t i = 8; i < n; i += 8) std::memcpy(p + i, from + i, 8);
+}
+
+// Where the descriptor at s lies when its page is in a frame that can be read without paging;
+// nullptr otherwise.
+inline const std::uint8_t* ResidentDescriptor(A s) {
+  if (!krolt::IsDescriptorAddress(s)) return nullptr;
+  krolt::SFrame* frame = krolt::SResidentFrame(krolt::SPage(s));
+  return frame == nullptr ? nullptr : frame->bytes + 4 * krolt::SOffset(s);
+}
+
+// Asks the cache for what the walk reads next when the cursor has come to a new block: the
+// descriptors of the block's elements (or arcs' values) and the following block. Only
+// addresses are taken: nothing is read through them, and the object memory is left as it is.
+void PrefetchBlock(const krolt::PTR& cursor) {
+  const std::uint8_t* block = ResidentDescriptor(cursor.CURFRAGMENT);
+  if (block == nullptr) return;
+  auto prefetch = [](A s) {
+    if (const std::uint8_t* address = ResidentDescriptor(s)) __builtin_prefetch(address);
+  };
+  if (cursor.PTRTYPE == krolt::PTRLIST &&
+      (block[0] == krolt::LISTMAIN || block[0] == krolt::LISTFRAGMENT)) {
+    krolt::ListBlockView view = krolt::ViewListBlock(const_cast<std::uint8_t*>(block));
+    for (int i = 0; i < view.elnum; ++i) prefetch(view.elt[i]);
+    prefetch(view.next);
+  } else if (cursor.PTRTYPE == krolt::PTRTREE &&
+             (block[0] == krolt::TREEMAIN || block[0] == krolt::TREEFRAGMENT)) {
+    krolt::TreeBlockView view = krolt::ViewTreeBlock(const_cast<std::uint8_t*>(block));
+    for (int i = 0; i < view.arcnum; ++i) prefetch(view.arcs[i].VALUE);
+    prefetch(view.next);
+  }
+}
+
+// GSCR (kScreen) and GOUT. On the screen the box characters are yellow and the other text
+// white; the text before the first box keeps the attribute the screen had.
+template <bool kScreen>
 struct Graph {
-  bool to_screen = false;                   // GSCR; else GOUT
-  int count = 1;                            // entries of the column stack in use
-  std::array<int16_t, kStackSize + 1> w{};  // W[1..100]
-  int line = 1;                             // GSCR's row counter
-  std::vector<A> open;                      // structures open around the current position
-  std::string out;                          // text not yet written
-  int colour = -1;  // GSCR: colour of the text last added; -1 before the first box
-  // GSCR: the attribute of every byte of out up to filled (the last change of colour), the
-  // attribute of the text added now, and those of the two colours.
-  std::string attributes;
-  std::size_t filled = 0;
+  int count = 1;                                // entries of the column stack in use
+  std::array<int16_t, kStackSize + 1> w{};      // W[1..100]
+  std::array<uint32_t, kStackSize + 2> ends{};  // length of the prefix when count is i
+  // The bars and blanks of entries 1..count-1, and on the screen their attributes (white
+  // blanks, yellow bars), with kSlack bytes past them.
+  std::string prefix = std::string(kSlack, ' ');
+  std::string prefix_attributes = std::string(kSlack, ' ');
+  int line = 1;         // GSCR's row counter
+  std::vector<A> open;  // structures open around the current position
+  Buffer text;
+  Buffer attributes;  // GSCR: the attribute of every byte of text
+  std::size_t size = 0;
+  // GSCR: the attribute of the text last added (the screen's before the first box), the one
+  // of plain text now, and those of the two colours.
   uint8_t attribute = 0;
+  uint8_t plain = 0;
   uint8_t yellow = 0;
   uint8_t white = 0;
 
-  // On the screen the box characters are yellow and the other text after them white.
-  std::string& Plain() {
-    if (colour == kYellow) SwitchColour(kWhite);
-    return out;
+  // Where n more bytes go; kSlack bytes past them are writable too.
+  char* Room(std::size_t n) {
+    if (size + n + kSlack > text.capacity) [[unlikely]]
+      Grow(n);
+    return text.bytes.get() + size;
+  }
+  [[gnu::noinline]] void Grow(std::size_t n) {
+    text.Grow(size, size + n);
+    if (kScreen) attributes.Grow(size, size + n);
+  }
+  // The plain text from the end of the buffer up to end is added.
+  void EndPlain(char* end) {
+    std::size_t n = static_cast<std::size_t>(end - text.bytes.get()) - size;
+    if (kScreen) {
+      FillWords(attributes.bytes.get() + size, n, static_cast<char>(plain));
+      attribute = plain;
+    }
+    size += n;
+  }
+  void Text(std::string_view s) {
+    char* p = Room(s.size());
+    std::memcpy(p, s.data(), s.size());
+    EndPlain(p + s.size());
   }
   void Box(char c) {
-    if (to_screen && colour != kYellow) SwitchColour(kYellow);
-    out += c;
+    *Room(1) = c;
+    if (kScreen) {
+      attributes.bytes[size] = static_cast<char>(yellow);
+      attribute = yellow;
+      plain = white;
+    }
+    ++size;
   }
-  // Kept out of the two above, which are inlined where text is added.
-  [[gnu::noinline]] void SwitchColour(int to);
-  void FillAttributes();
-  void Text(std::string_view text) { Plain() += text; }
-  void Text(char c) { Plain() += c; }
-  void Blanks(int n) { Plain().append(std::abs(n), ' '); }
   void Flush();
   void NewRow();
-  void ScreenPrefix();
   void PauseCheck();
   void Widen(int a);
-  void Push(int16_t entry) { w[++count] = entry; }
+  void Push(int16_t entry);
   void Pop() { --count; }
   void Draw(A x);
   void Structure(A x, const ObjectHead& head);
 };
 
-void Graph::Flush() {
-  if (!to_screen) {
-    if (!out.empty()) WritePrintFile(out);
+template <bool kScreen>
+void Graph<kScreen>::Flush() {
+  if (!kScreen) {
+    if (size != 0) WritePrintFile(std::string_view(text.bytes.get(), size));
   } else {
-    FillAttributes();
-    WriteScreenInAttributes(out, std::string_view(attributes).substr(0, out.size()), attribute);
-    filled = 0;
+    WriteScreenInAttributes(std::string_view(text.bytes.get(), size),
+                            std::string_view(attributes.bytes.get(), size), attribute);
   }
-  out.clear();
+  size = 0;
 }
 
-// The bytes added since the last change of colour take the attribute of their colour. Most
-// runs are short: they are filled eight bytes at a time, into room kept past their end.
-void Graph::FillAttributes() {
-  constexpr std::size_t kStep = 8;
-  if (attributes.size() < out.size() + kStep) attributes.resize(2 * (out.size() + kStep));
-  const std::uint64_t eight = attribute * std::uint64_t{0x0101010101010101};
-  for (std::size_t i = filled; i < out.size(); i += kStep) {
-    std::memcpy(attributes.data() + i, &eight, kStep);
+// A line end, then the prefix and the last entry's blanks. The blanks are plain text: after
+// the first box, white like the prefix's.
+template <bool kScreen>
+void Graph<kScreen>::NewRow() {
+  *Room(1) = '\n';
+  if (kScreen) {
+    attributes.bytes[size] = static_cast<char>(plain);
+    attribute = plain;
   }
-  filled = out.size();
-}
-
-void Graph::SwitchColour(int to) {
-  FillAttributes();
-  colour = to;
-  attribute = to == kYellow ? yellow : white;
-}
-
-void Graph::NewRow() {
-  Text('\n');
-  if (to_screen) {
+  ++size;
+  if (kScreen) {
     PauseCheck();
-  } else if (out.size() >= kPrintFilePiece) {
+  } else if (size >= kPrintFilePiece) {
     Flush();
   }
-  if (to_screen && count > 1) {
-    ScreenPrefix();
-    return;
+  std::size_t length = ends[count];
+  std::size_t blanks = std::abs(w[count]);
+  char* p = Room(length + blanks);
+  CopyWords(p, prefix.data(), length);
+  FillWords(p + length, blanks, ' ');
+  if (kScreen) {
+    char* a = attributes.bytes.get() + size;
+    CopyWords(a, prefix_attributes.data(), length);
+    FillWords(a + length, blanks, static_cast<char>(plain));
+    attribute = plain;
   }
-  for (int i = 1; i < count; ++i) {
-    Blanks(w[i]);
-    Box(w[i + 1] < 0 ? kListBar : kTreeBar);
-  }
-  Blanks(w[count]);
+  size += length + blanks;
 }
 
-// The prefix of a row with bars on the screen, with its attributes stored as it is added: the
-// colours that Blanks and Box would switch to, white for the blanks (the first ones white only
-// after a box) and yellow for the bars.
-void Graph::ScreenPrefix() {
-  FillAttributes();
-  uint8_t blanks = colour == kYellow ? white : attribute;
-  for (int i = 1; i <= count; ++i) {
-    std::size_t n = std::abs(w[i]);
-    out.append(n, ' ');
-    if (i < count) out += w[i + 1] < 0 ? kListBar : kTreeBar;
-    if (attributes.size() < out.size()) attributes.resize(2 * out.size());
-    for (std::size_t k = 0; k < n; ++k) attributes[filled + k] = static_cast<char>(blanks);
-    if (i < count) attributes[filled + n] = static_cast<char>(yellow);
-    filled = out.size();
-    blanks = white;
-  }
-  colour = kWhite;
-  attribute = white;
-}
-
-void Graph::PauseCheck() {
+template <bool kScreen>
+void Graph<kScreen>::PauseCheck() {
   ++line;
   if (line % kRowsPerPause != 0) return;
-  Text("-----   Press any key to continue   -----\n");
+  Text(kPause);
   Flush();
   WaitForKey();
 }
 
-// Changes the magnitude of the last entry by a and keeps its sign.
-void Graph::Widen(int a) {
-  int16_t& entry = w[count];
-  entry = static_cast<int16_t>(entry <= 0 ? entry - a : entry + a);
+// A new last entry: the blanks of the one below it and the new entry's bar join the prefix.
+template <bool kScreen>
+void Graph<kScreen>::Push(int16_t entry) {
+  std::size_t start = ends[count];
+  std::size_t blanks = std::abs(w[count]);
+  std::size_t end = start + blanks + 1;
+  if (prefix.size() < end + kSlack) {
+    prefix.resize(2 * (end + kSlack));
+    if (kScreen) prefix_attributes.resize(prefix.size());
+  }
+  FillWords(prefix.data() + start, blanks, ' ');
+  prefix[end - 1] = entry < 0 ? kListBar : kTreeBar;
+  if (kScreen) {
+    FillWords(prefix_attributes.data() + start, blanks, static_cast<char>(white));
+    prefix_attributes[end - 1] = static_cast<char>(yellow);
+  }
+  w[++count] = entry;
+  ends[count] = static_cast<uint32_t>(end);
 }
 
-void Graph::Draw(A x) {
+// Changes the magnitude of the last entry by a and keeps its sign; the bar that the entry
+// stands for follows its sign as the 16-bit entry holds it.
+template <bool kScreen>
+void Graph<kScreen>::Widen(int a) {
+  int16_t& entry = w[count];
+  entry = static_cast<int16_t>(entry <= 0 ? entry - a : entry + a);
+  if (count > 1) prefix[ends[count] - 1] = entry < 0 ? kListBar : kTreeBar;
+}
+
+template <bool kScreen>
+void Graph<kScreen>::Draw(A x) {
   if (x == 0) {
     Text(" NULL ");
     return;
   }
+  char* p = Room(kElementRoom);
   if (krolt::IsRawValue(x)) {
-    Text(" A'");
-    AppendDecimal(Plain(), x, 5);
-    Text(' ');
+    std::memcpy(p, " A'", 3);
+    p = WriteDecimal(p + 3, x, 5);
+    *p++ = ' ';
+    EndPlain(p);
     return;
   }
   ObjectHead head = ReadHead(x);
+  int length = 0;
   switch (head.type) {
     case krolt::LISTMAIN:
     case krolt::TREEMAIN:
@@ -189,16 +289,16 @@ void Graph::Draw(A x) {
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::TATOM:
-      Text('\'');
-      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
-      Text('\'');
-      return;
+      *p = '\'';
+      p = WriteAtomText(p + 1, head.value, length);
+      *p++ = '\'';
+      break;
     case krolt::KEYWORD:
-      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
-      return;
+      p = WriteAtomText(p, head.value, length);
+      break;
     case krolt::NUMBER:
-      AppendDecimal(Plain(), static_cast<int32_t>(head.value));
-      return;
+      p = WriteDecimal(p, static_cast<int32_t>(head.value));
+      break;
     case krolt::FATOM:
       Text(RealText(head.value));
       return;
@@ -206,26 +306,28 @@ void Graph::Draw(A x) {
     case krolt::IDVARDESC:
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
-      Text('$');
-      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
-      return;
+      *p = '$';
+      p = WriteAtomText(p + 1, head.value, length);
+      break;
     case krolt::RULEDESC:
-      Text("  #");
-      AppendDoubleQuoted(Plain(), ReadAtom(head.value).Text());
-      return;
+      std::memcpy(p, "  #", 3);
+      p = WriteAtomText(p + 3, head.value, length);
+      break;
     case krolt::SPECDESC:
-      Text("ASPEC'");
-      AppendDecimal(Plain(), static_cast<int32_t>(head.value), 6);
-      return;
+      std::memcpy(p, "ASPEC'", 6);
+      p = WriteDecimal(p + 6, static_cast<int32_t>(head.value), 6);
+      break;
     default:
       Text("--/ ?? /--");
       return;
   }
+  EndPlain(p);
 }
 
 // A list or a tree: one row per element or arc (and one for a name), the connector of each
 // row chosen by whether it is the first, a middle or the last row.
-void Graph::Structure(A x, const ObjectHead& head) {
+template <bool kScreen>
+void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
   // A structure drawn again inside itself would be drawn without end, and as often as it holds
   // itself at each level: it is a mark, so every drawing ends with rows that each show a
   // position of the object.
@@ -251,14 +353,18 @@ void Graph::Structure(A x, const ObjectHead& head) {
   }
   krolt::PTR cursor;
   krolt::FIRST(x, cursor);
+  A block = A{0};
   while (cursor.NEL != 0) {
+    if (cursor.CURFRAGMENT != block) {
+      block = cursor.CURFRAGMENT;
+      PrefetchBlock(cursor);
+    }
     // The selector stays this arc's own while its value is drawn.
     int step = 2;
     int16_t entry = -1;
     if (tree) {
-      AtomChars selector = ReadAtom(cursor.ARC);
-      AppendDoubleQuoted(Plain(), selector.Text());
-      int length = selector.length;
+      int length = 0;
+      EndPlain(WriteAtomText(Room(kElementRoom), cursor.ARC, length));
       step = length + 2;
       entry = static_cast<int16_t>(length + 1);
     }
@@ -287,9 +393,9 @@ void Graph::Structure(A x, const ObjectHead& head) {
 }  // namespace
 
 void GSCR(A x) {
-  Graph graph;
-  graph.to_screen = true;
+  Graph<true> graph;
   graph.attribute = ScreenAttribute();
+  graph.plain = graph.attribute;
   graph.yellow = ScreenColourAttribute(kYellow);
   graph.white = ScreenColourAttribute(kWhite);
   graph.Draw(x);
@@ -304,8 +410,7 @@ void GSCR(A x) {
 
 void GOUT(A x) {
   if (!PrintFileOpen()) return;
-  Graph graph;
-  graph.to_screen = false;
+  Graph<false> graph;
   graph.Draw(x);
   graph.Flush();
 }

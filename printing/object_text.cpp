@@ -75,6 +75,53 @@ std::string Decimal(int64_t value, int width) {
   return digits;
 }
 
+char* WriteAtomText(char* p, krolt::A value, int& length) {
+  krolt::GETATM(value, p, length);
+  length = std::min(length, kPrintedAtomLength);
+  char* end = p + length;
+  // Most texts hold no quote and stay where GETATM put them.
+  char* quote = std::find(p, end, '\'');
+  if (quote == end) return end;
+  char chars[kPrintedAtomLength];
+  std::size_t rest = static_cast<std::size_t>(end - quote);
+  std::memcpy(chars, quote, rest);
+  for (char c : std::string_view(chars, rest)) {
+    *quote++ = c;
+    if (c == '\'') *quote++ = c;
+  }
+  return quote;
+}
+
+// The decimal digits of 0 to 99, two characters each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+char* WriteDecimal(char* p, int64_t value, int width) {
+  std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+  int digits = 1;
+  for (std::uint64_t bound = 10; digits < 20 && magnitude >= bound; bound *= 10) ++digits;
+  int length = digits + (value < 0 ? 1 : 0);
+  if (length < width) {
+    std::memset(p, ' ', width - length);
+    p += width - length;
+  }
+  if (value < 0) *p = '-';
+  char* end = p + length;
+  char* digit = end;
+  for (; magnitude >= 100; magnitude /= 100) {
+    digit -= 2;
+    std::memcpy(digit, kDigitPairs + 2 * (magnitude % 100), 2);
+  }
+  if (magnitude >= 10) {
+    std::memcpy(digit - 2, kDigitPairs + 2 * magnitude, 2);
+  } else {
+    digit[-1] = static_cast<char>('0' + magnitude);
+  }
+  return end;
+}
+
 int DepthLimit() {
   return krolt::print_depth_limit;
 }

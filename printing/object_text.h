@@ -45,6 +45,13 @@ std::string RealText(krolt::A value);
 std::string Decimal(int64_t value, int width = 0);
 void AppendDecimal(std::string& out, int64_t value, int width = 0);
 
+// Writers into a buffer with room: each stores at p and returns the end of what it stored.
+// An atom's text as AtomText takes it, every quote written twice; length receives the length
+// before the doubling. GETATM's whole text is stored first: p needs room for kMaxAtomLength.
+char* WriteAtomText(char* p, krolt::A value, int& length);
+// AppendDecimal's text; p needs room for 20 characters or width, whichever is more.
+char* WriteDecimal(char* p, int64_t value, int width = 0);
+
 // The PRINT depth limit of the program frame.
 int DepthLimit();
 
