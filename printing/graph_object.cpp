@@ -178,7 +178,7 @@ struct Graph {
     ++size;
   }
   void Flush();
-  void NewRow();
+  void NewRow(char connector);
   void PauseCheck();
   void Widen(int a);
   void Push(int16_t entry);
@@ -198,10 +198,10 @@ void Graph<kScreen>::Flush() {
   size = 0;
 }
 
-// A line end, then the prefix and the last entry's blanks. The blanks are plain text: after
-// the first box, white like the prefix's.
+// A line end, then the prefix, the last entry's blanks and the row's connector box. The
+// blanks are plain text: after the first box, white like the prefix's.
 template <bool kScreen>
-void Graph<kScreen>::NewRow() {
+void Graph<kScreen>::NewRow(char connector) {
   *Room(1) = '\n';
   if (kScreen) {
     attributes.bytes[size] = static_cast<char>(plain);
@@ -215,16 +215,19 @@ void Graph<kScreen>::NewRow() {
   }
   std::size_t length = ends[count];
   std::size_t blanks = std::abs(w[count]);
-  char* p = Room(length + blanks);
+  char* p = Room(length + blanks + 1);
   CopyWords(p, prefix.data(), length);
   FillWords(p + length, blanks, ' ');
+  p[length + blanks] = connector;
   if (kScreen) {
     char* a = attributes.bytes.get() + size;
     CopyWords(a, prefix_attributes.data(), length);
     FillWords(a + length, blanks, static_cast<char>(plain));
-    attribute = plain;
+    a[length + blanks] = static_cast<char>(yellow);
+    attribute = yellow;
+    plain = white;
   }
-  size += length + blanks;
+  size += length + blanks + 1;
 }
 
 template <bool kScreen>
@@ -347,9 +350,8 @@ void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
   if (head.name != 0) {
     Draw(head.name);
     Text("::");
-    NewRow();
+    NewRow(rows == 2 ? last : middle);
     k = 2;
-    Box(rows == 2 ? last : middle);
   }
   krolt::PTR cursor;
   krolt::FIRST(x, cursor);
@@ -382,8 +384,7 @@ void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
     }
     krolt::NEXT(cursor);
     if (cursor.NEL != 0) {
-      NewRow();
-      Box(k == rows - 1 ? last : middle);
+      NewRow(k == rows - 1 ? last : middle);
       ++k;
     }
   }

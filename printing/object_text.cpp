@@ -2,6 +2,8 @@
 #include "printing/object_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -98,14 +100,31 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// 10 to the power of i.
+constexpr auto kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 char* WriteDecimal(char* p, int64_t value, int width) {
   std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-  int digits = 1;
-  for (std::uint64_t bound = 10; digits < 20 && magnitude >= bound; bound *= 10) ++digits;
+  // The number of digits from the bit width: log10(2) is about 1233 / 4096.
+  int digits = (std::bit_width(magnitude | 1) * 1233) >> 12;
+  digits += (magnitude | 1) >= kPowersOfTen[digits] ? 1 : 0;
   int length = digits + (value < 0 ? 1 : 0);
   if (length < width) {
-    std::memset(p, ' ', width - length);
-    p += width - length;
+    int blanks = width - length;
+    if (blanks <= 8) {
+      std::memcpy(p, "        ", 8);
+    } else {
+      std::memset(p, ' ', blanks);
+    }
+    p += blanks;
   }
   if (value < 0) *p = '-';
   char* end = p + length;

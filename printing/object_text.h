@@ -49,7 +49,7 @@ void AppendDecimal(std::string& out, int64_t value, int width = 0);
 // An atom's text as AtomText takes it, every quote written twice; length receives the length
 // before the doubling. GETATM's whole text is stored first: p needs room for kMaxAtomLength.
 char* WriteAtomText(char* p, krolt::A value, int& length);
-// AppendDecimal's text; p needs room for 20 characters or width, whichever is more.
+// AppendDecimal's text; p needs room for 28 characters or width, whichever is more.
 char* WriteDecimal(char* p, int64_t value, int width = 0);
 
 // The PRINT depth limit of the program frame.
