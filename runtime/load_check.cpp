@@ -56,6 +56,43 @@ std::uint8_t ValueNote(const std::uint8_t* marks, std::uint32_t size, std::uint3
   return marks[IsSAddress(unit) ? at : size];
 }
 
+// What fails in the notes of values: a note that is no start, or a continuation block's.
+std::uint8_t ValueFault(std::uint8_t note) {
+  return (note & (kStartNote | kFragmentNote)) ^ kStartNote;
+}
+
+// The faults of the values in units from..to-1 of a block, one after the other.
+std::uint8_t RunFaults(const std::uint8_t* marks, std::uint32_t size, const std::uint32_t* units,
+                       std::uint32_t from, std::uint32_t to) {
+  std::uint8_t faults = 0;
+  for (std::uint32_t j = from; j < to; ++j) faults |= ValueFault(ValueNote(marks, size, units[j]));
+  return faults;
+}
+
+// The faults of the values of the units in mask.
+std::uint8_t MaskFaults(const std::uint8_t* marks, std::uint32_t size, const std::uint32_t* units,
+                        std::uint32_t mask) {
+  std::uint8_t faults = 0;
+  for (std::uint32_t bits = mask; bits != 0; bits &= bits - 1) {
+    faults |= ValueFault(ValueNote(marks, size, units[std::countr_zero(bits)]));
+  }
+  return faults;
+}
+
+// The units from..to-1 as a mask.
+constexpr std::uint32_t RangeMask(std::uint32_t from, std::uint32_t to) {
+  return ((std::uint32_t{1} << to) - 1) & ~((std::uint32_t{1} << from) - 1);
+}
+
+// The values of list blocks lie one after the other: a head's NAME and elements, a
+// fragment's elements.
+constexpr std::uint32_t kHeadValuesFrom = 2;
+constexpr std::uint32_t kHeadValuesTo = kHeadValuesFrom + 1 + kHeadElements;
+constexpr std::uint32_t kFragmentValuesFrom = 1;
+constexpr std::uint32_t kFragmentValuesTo = kFragmentValuesFrom + kFragmentElements;
+static_assert(ValueMask(LISTMAIN) == RangeMask(kHeadValuesFrom, kHeadValuesTo));
+static_assert(ValueMask(LISTFRAGMENT) == RangeMask(kFragmentValuesFrom, kFragmentValuesTo));
+
 // Walks the chain of the head at position head: each NEXT is NULL or names a continuation
 // block of the chain's kind that no other NEXT names (it is noted named and counted in
 // walked); counts fit their blocks, the head's total is the sum of them, a list block is
@@ -109,7 +146,7 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
   // Two notes more, for the units that are no reference and the references past the units.
   loaded.marks[size] = kStartNote;
   loaded.marks[size + 1] = 0;
-  bool values_hold = true;
+  std::uint8_t faults = 0;  // of the values so far
   std::uint32_t continuations = 0;
   std::uint32_t walked = 0;
   // The chain of a head is walked some heads after the scan meets it, its first continuation
@@ -120,9 +157,12 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
   for (std::uint32_t p = 0; p < size;) {
     const std::uint32_t* units = loaded.units + p;
     std::uint32_t type = units[0] & 0xFF;
-    for (std::uint32_t bits = kValueMasks[type]; bits != 0; bits &= bits - 1) {
-      std::uint8_t note = ValueNote(marks, size, units[std::countr_zero(bits)]);
-      values_hold &= (note & (kStartNote | kFragmentNote)) == kStartNote;
+    if (type == LISTMAIN) {
+      faults |= RunFaults(marks, size, units, kHeadValuesFrom, kHeadValuesTo);
+    } else if (type == LISTFRAGMENT) {
+      faults |= RunFaults(marks, size, units, kFragmentValuesFrom, kFragmentValuesTo);
+    } else {
+      faults |= MaskFaults(marks, size, units, kValueMasks[type]);
     }
     if (type == LISTMAIN || type == TREEMAIN) {
       std::uint32_t first = Target(units[kNextUnit]);
@@ -145,7 +185,7 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
   }
   // A continuation block off every head's chain (a ring of blocks, or one no NEXT names) is
   // refused too.
-  return values_hold && walked == continuations;
+  return faults == 0 && walked == continuations;
 }
 
 }  // namespace krolt
