@@ -660,18 +660,21 @@ void LOAFIL(std::string_view name, A& object) {
 
   // The objects placed from the allocation point, their references relocated and their
   // atoms renumbered back to A-values where they are placed; the allocation point moves past
-  // them. The memory of the page being filled is taken once, when its first object is placed.
+  // them. The objects that begin on a page are copied to it at once, when its first object is
+  // placed: they run to the first object that begins past offset 8192, found by its note.
   Placement walk = start;
   uint32_t* page_units = nullptr;
   uint32_t filled_page = kSPages;
-  for (std::size_t p = 0; p < loaded.size;) {
+  for (uint32_t p = 0; p < loaded.size;) {
     const TypeEntry& type = kTypeTable[loaded.units[p] & 0xFF];
     if (walk.page != filled_page) {
       page_units = UnitsForWriting(MakeSAddress(walk.page, 0));
       filled_page = walk.page;
+      uint32_t run_end = std::min(loaded.size, p + kPackedPageUnits - walk.offset);
+      while ((marks[run_end] & kStartNote) == 0) ++run_end;
+      std::memcpy(page_units + walk.offset, loaded.units + p, std::size_t{run_end - p} * 4);
     }
     uint32_t* units = page_units + walk.offset;
-    CopyUnits(units, loaded.units + p, type.units);
     for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
       uint32_t unit = units[j];
