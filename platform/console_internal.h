@@ -22,7 +22,7 @@ const Cell* ScreenRow(int row);
 // --- Stream renderer: told of every change the text operations make ---
 // The cells from..to of row were written, in order; chars holds their characters.
 void StreamCellsWritten(int from, int to, int row, const char* chars);
-void StreamLineFeed();
+void StreamLineFeed(int row);                  // the cursor went to the start of row
 void StreamRowsScrolled(int top, int bottom);  // rows top..bottom moved up by one
 void StreamRowsMoved();                        // rows moved some other way or were cleared
 void StreamClearedToEnd(int column, int row);

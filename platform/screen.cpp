@@ -58,17 +58,17 @@ bool OnScreen(int column, int row) {
   return column >= 1 && column <= kScreenColumns && row >= 1 && row <= kScreenRows;
 }
 
-// Cleared cells are copied from a row of blanks, made again only when the attribute changes.
-void BlankCells(int row, int from, int to) {
-  if (from > to) return;
+// A row of blanks in the text attribute, made again only when the attribute changes.
+const std::array<Cell, kScreenColumns>& Blanks() {
   static std::array<Cell, kScreenColumns> blanks{};
   uint8_t attribute = Model().attribute;
   if (blanks[0].attribute != attribute) blanks.fill(Cell{' ', attribute});
-  if (from == 1 && to == kScreenColumns) {
-    std::memcpy(Row(row), blanks.data(), sizeof blanks);  // a copy of fixed size, inline
-  } else {
-    std::copy_n(blanks.begin(), to - from + 1, &At(from, row));
-  }
+  return blanks;
+}
+
+void BlankCells(int row, int from, int to) {
+  if (from > to) return;
+  std::copy_n(Blanks().begin(), to - from + 1, &At(from, row));
 }
 
 void CopyRow(int from_row, int to_row, int left, int right) {
@@ -76,28 +76,29 @@ void CopyRow(int from_row, int to_row, int left, int right) {
 }
 
 // Moves the rows top+1..bottom of the window up by one and blanks the bottom row. In a window
-// of whole rows the stored row of the top row becomes the bottom row.
+// of whole rows the stored row of the top row becomes the bottom row; the whole screen, as
+// line-oriented programs scroll it, takes copies of fixed size only, which are inline.
 void ScrollUp(int top) {
   ScreenModel& m = Model();
   const TextWindow& w = m.window;
   if (w.left == 1 && w.right == kScreenColumns) {
-    if (w.bottom > top) {
+    if (top == 1 && w.bottom == kScreenRows) {
+      RowOrder turned;
+      std::memcpy(&turned[0], &m.row_at[1], kScreenRows - 1);
+      turned[kScreenRows - 1] = m.row_at[0];
+      m.row_at = turned;
+      m.in_order = false;
+    } else if (w.bottom > top) {
       uint8_t top_row = m.row_at[top - 1];
-      if (top == 1 && w.bottom == kScreenRows) {
-        // The whole screen, as line-oriented programs scroll it: copies of fixed size, inline.
-        RowOrder turned;
-        std::memcpy(&turned[0], &m.row_at[1], kScreenRows - 1);
-        m.row_at = turned;
-      } else {
-        std::copy(&m.row_at[top], &m.row_at[w.bottom - 1] + 1, &m.row_at[top - 1]);
-      }
+      std::copy(&m.row_at[top], &m.row_at[w.bottom - 1] + 1, &m.row_at[top - 1]);
       m.row_at[w.bottom - 1] = top_row;
       m.in_order = false;
     }
+    std::memcpy(Row(w.bottom), Blanks().data(), sizeof(Cell) * kScreenColumns);
   } else {
     for (int r = top; r < w.bottom; ++r) CopyRow(r + 1, r, w.left, w.right);
+    BlankCells(w.bottom, w.left, w.right);
   }
-  BlankCells(w.bottom, w.left, w.right);
   if (!m.full_screen) ci::StreamRowsScrolled(top, w.bottom);
 }
 
@@ -203,7 +204,7 @@ void PutControl(uint8_t b) {
       return;
     case 10:
       NewLine();
-      if (!m.full_screen) ci::StreamLineFeed();
+      if (!m.full_screen) ci::StreamLineFeed(m.row);
       return;
     default:  // 13
       m.column = m.window.left;

@@ -124,8 +124,13 @@ constexpr bool AllPrintableAscii(uint64_t word) {
 static_assert(AllPrintableAscii(0x7E20414243444546) && !AllPrintableAscii(0x7F20414243444546) &&
               !AllPrintableAscii(0x1F20414243444546) && !AllPrintableAscii(0x20414243444546C4));
 
-// Writes the glyphs of count characters at out (at most 3 bytes each and one more byte);
-// returns the end. Eight printable ASCII characters are copied at once.
+const uint8_t* Bytes(const char* chars) {
+  return reinterpret_cast<const uint8_t*>(chars);
+}
+
+// Writes the glyphs of count characters at out (at most 3 bytes each, and up to 8 bytes more
+// that are written past the end); returns the end. Eight printable ASCII characters are
+// copied at once; so are the last ones of eight or more when the last eight are all such.
 char* AppendGlyphs(char* out, const uint8_t* chars, std::size_t count) {
   std::size_t i = 0;
   for (; i + 8 <= count; i += 8) {
@@ -135,17 +140,27 @@ char* AppendGlyphs(char* out, const uint8_t* chars, std::size_t count) {
       out += sizeof word;
       continue;
     }
+#pragma GCC unroll 8
     for (int j = 0; j < 8; ++j, word >>= 8) out = PutGlyph(out, static_cast<uint8_t>(word));
+  }
+  if (i == count) return out;
+  if (count >= 8) {
+    uint64_t last = LoadWord(chars + count - 8);
+    if (AllPrintableAscii(last)) {
+      uint64_t rest = last >> (8 * (8 - (count - i)));
+      std::memcpy(out, &rest, sizeof rest);
+      return out + (count - i);
+    }
   }
   for (; i < count; ++i) out = PutGlyph(out, chars[i]);
   return out;
 }
 
 // The room that the cells from..to need, with colours at most an escape sequence a cell, and
-// the fourth byte of the last glyph's entry.
+// the bytes written past the end of the glyphs.
 std::size_t RoomForCells(int from, int to) {
   std::size_t cells = to >= from ? static_cast<std::size_t>(to - from + 1) : 0;
-  return cells * (Colours() ? 3 + kLongestSgr : 3) + 1;
+  return cells * (Colours() ? 3 + kLongestSgr : 3) + 8;
 }
 
 // Writes the cells from..to of row at out as the model holds them, with colours each after
@@ -165,41 +180,52 @@ char* AppendCells(char* out, int row, int from, int to) {
   return AppendGlyphs(out, chars, static_cast<std::size_t>(to - from + 1));
 }
 
+// The text of cells from..to of row written where they do not continue the stream's line, or
+// on a terminal: a line end (or a return to the start of the row) before cells over what was
+// sent, the cells skipped over or repeated from the model, and the cells written.
+void SendCells(int from, int to, int row, const char* chars) {
+  StreamState& s = State();
+  bool new_line = row != s.row || from <= s.sent;
+  char* out = StreamRoom(kLongestSgr + 1 + RoomForCells(1, to));
+  if (new_line && s.sent > 0) {
+    if (row == s.row && s.colours) {
+      *out++ = '\r';
+    } else {
+      out = EndLine(out);
+    }
+  }
+  int sent = new_line ? 0 : s.sent;
+  if (s.colours) {
+    out = AppendCells(out, row, sent + 1, to);
+  } else {
+    out = AppendCells(out, row, sent + 1, from - 1);
+    out = AppendGlyphs(out, Bytes(chars), static_cast<std::size_t>(to - from + 1));
+  }
+  StreamPendingEndsAt(out);
+}
+
 }  // namespace
 
 // Off a terminal the cells just written are sent from their characters, without reading the
-// model back; the cells skipped over and the ones repeated at the start of a new line come
-// from the model.
+// model back; where they continue the stream's line, as they mostly do, that is all.
 void StreamCellsWritten(int from, int to, int row, const char* chars) {
   StreamState& s = State();
-  bool new_line = row != s.row || from <= s.sent;
   if (s.streamed) {
-    char* out = StreamRoom(kLongestSgr + 1 + RoomForCells(1, to));
-    if (new_line && s.sent > 0) {
-      if (row == s.row && Colours()) {
-        *out++ = '\r';
-      } else {
-        out = EndLine(out);
-      }
-    }
-    int sent = new_line ? 0 : s.sent;
-    if (Colours()) {
-      out = AppendCells(out, row, sent + 1, to);
+    if (!s.colours && row == s.row && from == s.sent + 1) {
+      auto count = static_cast<std::size_t>(to - from + 1);
+      StreamPendingEndsAt(AppendGlyphs(StreamRoom(3 * count + 8), Bytes(chars), count));
     } else {
-      out = AppendCells(out, row, sent + 1, from - 1);
-      out = AppendGlyphs(out, reinterpret_cast<const uint8_t*>(chars),
-                         static_cast<std::size_t>(to - from + 1));
+      SendCells(from, to, row, chars);
     }
-    StreamPendingEndsAt(out);
   }
   s.row = row;
   s.sent = to;
 }
 
-void StreamLineFeed() {
+void StreamLineFeed(int row) {
   StreamState& s = State();
   if (s.streamed) StreamPendingEndsAt(EndLine(StreamRoom(kLongestSgr + 1)));
-  s.row = CursorRow();
+  s.row = row;
   s.sent = 0;
 }
 
