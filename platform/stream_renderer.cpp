@@ -81,8 +81,23 @@ void ResetColoursAtExit() {
   StreamFlushOutput();
 }
 
-// Room for the longest escape sequence SetColours writes ("\x1b[0;97;47;5m" and its like).
-constexpr std::size_t kLongestSgr = 16;
+// The escape sequence of an attribute ("\x1b[0;97;47;5m" and its like) in 16 bytes: its bytes
+// and their count in the last byte. Each is made the first time the stream sends it.
+using Sgr = std::array<char, 16>;
+std::array<Sgr, 256> sgrs{};
+
+// Room for an escape sequence that SetColours writes.
+constexpr std::size_t kLongestSgr = sizeof(Sgr);
+
+const Sgr& SgrOf(uint8_t attribute) {
+  Sgr& sgr = sgrs[attribute];
+  if (sgr.back() == 0) {
+    std::string text = SgrForAttribute(attribute);
+    text.copy(sgr.data(), sgr.size() - 1);
+    sgr.back() = static_cast<char>(text.size());
+  }
+  return sgr;
+}
 
 // Sets the terminal's colours to attribute at out, when they show something else; returns the
 // end of what it wrote.
@@ -93,9 +108,10 @@ char* SetColours(char* out, uint8_t attribute) {
     s.reset_at_exit = true;
     std::atexit(ResetColoursAtExit);
   }
-  std::string sgr = SgrForAttribute(attribute);
   s.shown = attribute;
-  return std::copy(sgr.begin(), sgr.end(), out);
+  const Sgr& sgr = SgrOf(attribute);
+  std::memcpy(out, sgr.data(), sgr.size());
+  return out + sgr.back();
 }
 
 // Ends the stream's line, on the terminal with the colours set back first.
@@ -169,8 +185,9 @@ char* AppendCells(char* out, int row, int from, int to) {
   if (from > to) return out;
   const Cell* cells = ScreenRow(row);
   if (Colours()) {
+    const StreamState& s = State();
     for (int c = from; c <= to; ++c) {
-      out = SetColours(out, cells[c - 1].attribute);
+      if (cells[c - 1].attribute != s.shown) out = SetColours(out, cells[c - 1].attribute);
       out = PutGlyph(out, cells[c - 1].ch);
     }
     return out;

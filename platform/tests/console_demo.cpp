@@ -5,6 +5,11 @@
 //   console_demo keyline line-oriented: one key read, then one line read, both shown
 //   console_demo colour  line-oriented: coloured text with no line end after it
 //   console_demo bulk    full-screen: a megabyte of text on standard output
+//   console_demo write N line-oriented: standard input written on the screen in pieces of N
+//                        bytes (0: at once), with ScreenWriteInAttributes when a third
+//                        argument is given
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -109,6 +114,26 @@ int Bulk() {
   return 0;
 }
 
+int WriteInput(std::size_t piece, bool with_attributes) {
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;)
+    text.append(buffer, n);
+  if (piece == 0) piece = text.size();
+  for (std::size_t at = 0; at < text.size(); at += piece) {
+    std::string_view part = std::string_view(text).substr(at, piece);
+    if (with_attributes) {
+      std::string attributes;
+      for (std::size_t i = 0; i < part.size(); ++i)
+        attributes += static_cast<char>(0x07 + (at + i) % 9);
+      ScreenWriteInAttributes(part, attributes);
+    } else {
+      ScreenWrite(part);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,5 +144,6 @@ int main(int argc, char** argv) {
   if (mode == "keyline") return KeyThenLine();
   if (mode == "colour") return ColourAtTheEnd();
   if (mode == "bulk") return Bulk();
+  if (mode == "write" && argc > 2) return WriteInput(std::strtoul(argv[2], nullptr, 10), argc > 3);
   return 2;
 }
