@@ -78,7 +78,7 @@ void InvalidateTerminalScreen();
 // --- Terminal ---
 bool OutputIsTerminal();
 bool InputIsTerminal();
-// Writes bytes to the terminal on standard output, retrying short writes.
+// Writes bytes to standard output, a terminal or not, retrying short writes.
 void TerminalWrite(std::string_view bytes);
 // Size of the terminal on standard output (25 x 80 when it cannot be learnt).
 void TerminalSize(int& rows, int& columns);

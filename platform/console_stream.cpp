@@ -28,9 +28,12 @@ namespace {
 
 using console_internal::stream_pending;
 
+// The text goes to standard output in one write (retried while short), after anything written
+// there through stdio.
 void WritePending() {
   if (stream_pending.size == 0) return;
-  std::fwrite(stream_pending.bytes, 1, stream_pending.size, stdout);
+  std::fflush(stdout);
+  console_internal::TerminalWrite(std::string_view(stream_pending.bytes, stream_pending.size));
   stream_pending.size = 0;
 }
 

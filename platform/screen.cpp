@@ -83,10 +83,11 @@ void ScrollUp(int top) {
   const TextWindow& w = m.window;
   if (w.left == 1 && w.right == kScreenColumns) {
     if (top == 1 && w.bottom == kScreenRows) {
-      RowOrder turned;
-      std::memcpy(&turned[0], &m.row_at[1], kScreenRows - 1);
-      turned[kScreenRows - 1] = m.row_at[0];
-      m.row_at = turned;
+      uint8_t top_row = m.row_at[0];
+      uint8_t moved[kScreenRows - 1];
+      std::memcpy(moved, &m.row_at[1], sizeof moved);
+      std::memcpy(&m.row_at[0], moved, sizeof moved);
+      m.row_at[kScreenRows - 1] = top_row;
       m.in_order = false;
     } else if (w.bottom > top) {
       uint8_t top_row = m.row_at[top - 1];
