@@ -79,6 +79,15 @@ std::uint8_t MaskFaults(const std::uint8_t* marks, std::uint32_t size, const std
   return faults;
 }
 
+// Only the list and tree blocks hold references.
+constexpr bool OnlyBlocksReferToObjects() {
+  for (std::uint32_t type = TREEFRAGMENT + 1; type <= kLastDescriptorType; ++type) {
+    if (kTypeTable[type].s_mask != 0) return false;
+  }
+  return true;
+}
+static_assert(OnlyBlocksReferToObjects());
+
 // The units from..to-1 as a mask.
 constexpr std::uint32_t RangeMask(std::uint32_t from, std::uint32_t to) {
   return ((std::uint32_t{1} << to) - 1) & ~((std::uint32_t{1} << from) - 1);
@@ -134,13 +143,6 @@ bool ChainHolds(const LoadedUnits& loaded, std::uint32_t head, std::uint32_t& wa
 }  // namespace
 
 bool GraphHoldsTogether(const LoadedUnits& loaded) {
-  static constexpr auto kValueMasks = [] {
-    std::array<std::uint16_t, kLastDescriptorType + 1> masks{};
-    for (std::uint32_t type = 0; type <= kLastDescriptorType; ++type) {
-      masks[type] = static_cast<std::uint16_t>(ValueMask(type));
-    }
-    return masks;
-  }();
   const std::uint8_t* marks = loaded.marks;
   std::uint32_t size = loaded.size;
   // Two notes more, for the units that are no reference and the references past the units.
@@ -154,7 +156,8 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
   constexpr std::uint32_t kWaiting = 16;
   std::array<std::uint32_t, kWaiting> waiting;
   std::uint32_t met = 0;  // heads met; the last kWaiting of them wait in the ring
-  for (std::uint32_t p = 0; p < size;) {
+  for (std::uint32_t b = 0; b < loaded.block_count; ++b) {
+    std::uint32_t p = loaded.blocks[b];
     const std::uint32_t* units = loaded.units + p;
     std::uint32_t type = units[0] & 0xFF;
     if (type == LISTMAIN) {
@@ -162,7 +165,7 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
     } else if (type == LISTFRAGMENT) {
       faults |= RunFaults(marks, size, units, kFragmentValuesFrom, kFragmentValuesTo);
     } else {
-      faults |= MaskFaults(marks, size, units, kValueMasks[type]);
+      faults |= MaskFaults(marks, size, units, ValueMask(type));
     }
     if (type == LISTMAIN || type == TREEMAIN) {
       std::uint32_t first = Target(units[kNextUnit]);
@@ -175,10 +178,9 @@ bool GraphHoldsTogether(const LoadedUnits& loaded) {
       if (met >= kWaiting && !ChainHolds(loaded, slot, walked)) return false;
       slot = p;
       ++met;
-    } else if (type == LISTFRAGMENT || type == TREEFRAGMENT) {
+    } else {
       ++continuations;
     }
-    p += kTypeTable[type].units;
   }
   for (std::uint32_t k = met > kWaiting ? met - kWaiting : 0; k < met; ++k) {
     if (!ChainHolds(loaded, waiting[k % kWaiting], walked)) return false;

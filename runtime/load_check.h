@@ -37,11 +37,14 @@ constexpr std::uint8_t StartNote(std::uint32_t type) {
 // The object part of a file as read: units[p] is unit p counted from the root, the flag byte
 // of each object's first unit cleared, size units in all (the units stay where LOAD read
 // them, one object after the other). marks holds size + 2 notes, zero but at the start of
-// each object, where the reader has put StartNote of its type.
+// each object, where the reader has put StartNote of its type; blocks holds the positions of
+// the list and tree blocks in order, block_count of them (only blocks hold references).
 struct LoadedUnits {
   const std::uint32_t* units = nullptr;
   std::uint32_t size = 0;
   std::uint8_t* marks = nullptr;
+  const std::uint32_t* blocks = nullptr;
+  std::uint32_t block_count = 0;
 };
 
 // True when the graph holds together: every reference names the first unit of an object; a

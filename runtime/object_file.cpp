@@ -387,11 +387,17 @@ constexpr std::size_t NotesBytes(uint32_t room) {
   return RoundUp(std::size_t{room} * kRecordUnits + 2, 4096);
 }
 
-// Room for the notes and the units of room records, the notes zeroed.
+// The bytes of the positions of the blocks among room records of units (a block takes 10
+// units) and one more, rounded to a page.
+constexpr std::size_t BlocksBytes(uint32_t room) {
+  return RoundUp((std::size_t{room} * kRecordUnits / kMaxUnits + 2) * 4, 4096);
+}
+
+// Room for the notes, the block positions and the units of room records, the notes zeroed.
 void TakeLoadMemory(uint32_t room) {
   LoadMemory& memory = g_load_memory;
   std::size_t notes = NotesBytes(room);
-  std::size_t wanted = notes + std::size_t{room} * kRecordBytes;
+  std::size_t wanted = notes + BlocksBytes(room) + std::size_t{room} * kRecordBytes;
   if (wanted > memory.bytes) {
     if (memory.mapping != nullptr) munmap(memory.mapping, memory.mapped);
     memory = LoadMemory{};
@@ -419,8 +425,12 @@ uint8_t* LoadNotes() {
   return g_load_memory.start;
 }
 
-uint32_t* LoadUnits(uint32_t room) {
+uint32_t* LoadBlocks(uint32_t room) {
   return reinterpret_cast<uint32_t*>(g_load_memory.start + NotesBytes(room));
+}
+
+uint32_t* LoadUnits(uint32_t room) {
+  return reinterpret_cast<uint32_t*>(g_load_memory.start + NotesBytes(room) + BlocksBytes(room));
 }
 
 // The object part of a file: its records from record 0 on, one after the other, read a run at
@@ -608,6 +618,8 @@ void LOAFIL(std::string_view name, A& object) {
   // it is met: the objects fill the pages from the start on, so the units that fit are
   // known. An object that ends well before the last record read needs no test of the records.
   uint8_t* marks = LoadNotes();
+  uint32_t* blocks = LoadBlocks(part.room);
+  uint32_t block_count = 0;
   uint32_t space = (kSPages - start.page) * kPackedPageUnits - start.offset;
   uint32_t* file_units = part.units;
   uint32_t limit = (part.records - 1) * kRecordUnits;
@@ -632,6 +644,8 @@ void LOAFIL(std::string_view name, A& object) {
     }
     file_units[used] = WithoutFlags(unit0);
     marks[used - 1] = StartNote(dtype);
+    blocks[block_count] = used - 1;
+    block_count += dtype <= TREEFRAGMENT ? 1 : 0;
     used = end;
     if (end - 1 >= space) FATAL("1007 - Structured object memory overflow");
   }
@@ -639,6 +653,8 @@ void LOAFIL(std::string_view name, A& object) {
   loaded.units = file_units + 1;
   loaded.size = used - 1;
   loaded.marks = marks;
+  loaded.blocks = blocks;
+  loaded.block_count = block_count;
   if (!GraphHoldsTogether(loaded)) LoadInvalid(reader);
 
   // The atom part begins with the record after the one the objects end in; both are read.
