@@ -22,6 +22,9 @@ const Cell* ScreenRow(int row);
 // --- Stream renderer: told of every change the text operations make ---
 // The cells from..to of row were written, in order; chars holds their characters.
 void StreamCellsWritten(int from, int to, int row, const char* chars);
+// The same followed by a line end that took the cursor to the start of next_row; the stream is
+// not told of the scroll that the line end made.
+void StreamLineWritten(int from, int to, int row, const char* chars, int next_row);
 void StreamLineFeed(int row);                  // the cursor went to the start of row
 void StreamRowsScrolled(int top, int bottom);  // rows top..bottom moved up by one
 void StreamRowsMoved();                        // rows moved some other way or were cleared

@@ -77,8 +77,9 @@ void CopyRow(int from_row, int to_row, int left, int right) {
 
 // Moves the rows top+1..bottom of the window up by one and blanks the bottom row. In a window
 // of whole rows the stored row of the top row becomes the bottom row; the whole screen, as
-// line-oriented programs scroll it, takes copies of fixed size only, which are inline.
-void ScrollUp(int top) {
+// line-oriented programs scroll it, takes copies of fixed size only, which are inline. The
+// stream is told unless its line is set anew at once.
+void ScrollUp(int top, bool tell_stream) {
   ScreenModel& m = Model();
   const TextWindow& w = m.window;
   if (w.left == 1 && w.right == kScreenColumns) {
@@ -100,18 +101,23 @@ void ScrollUp(int top) {
     for (int r = top; r < w.bottom; ++r) CopyRow(r + 1, r, w.left, w.right);
     BlankCells(w.bottom, w.left, w.right);
   }
-  if (!m.full_screen) ci::StreamRowsScrolled(top, w.bottom);
+  if (!m.full_screen && tell_stream) ci::StreamRowsScrolled(top, w.bottom);
+}
+
+// The row the cursor goes to with a line end: the next one, or at the window's bottom the same
+// one after a scroll.
+int RowAfterLineEnd() {
+  const ScreenModel& m = Model();
+  return m.row < m.window.bottom ? m.row + 1 : m.row;
 }
 
 // The cursor to the first column of the next row, scrolling at the window's bottom.
-void NewLine() {
+void NewLine(bool tell_stream) {
   ScreenModel& m = Model();
   m.column = m.window.left;
-  if (m.row < m.window.bottom) {
-    ++m.row;
-  } else {
-    ScrollUp(m.window.top);
-  }
+  int row = RowAfterLineEnd();
+  if (row == m.row) ScrollUp(m.window.top, tell_stream);
+  m.row = row;
 }
 
 // Eight bytes of text, or four cells, at once in a 64-bit word (little-endian: the byte at the
@@ -204,7 +210,7 @@ void PutControl(uint8_t b) {
       if (m.column > m.window.left) --m.column;
       return;
     case 10:
-      NewLine();
+      NewLine(true);
       if (!m.full_screen) ci::StreamLineFeed(m.row);
       return;
     default:  // 13
@@ -217,7 +223,8 @@ void PutControl(uint8_t b) {
 // many as reach the window's right edge (at least one), and moves the cursor past them;
 // returns how many it took. The text starts with a byte that is a cell. The cells take the
 // text attribute, or with attributes each the attribute at its own index, the last of which
-// is then the text attribute.
+// is then the text attribute. A line feed right after cells that leave room on their row is
+// taken too, and goes to the stream with them.
 size_t PutCells(std::string_view text, const char* attributes) {
   ScreenModel& m = Model();
   size_t room = static_cast<size_t>(std::max(1, m.window.right - m.column + 1));
@@ -225,11 +232,19 @@ size_t PutCells(std::string_view text, const char* attributes) {
   StoreCells(&At(m.column, m.row), text.data(), attributes, m.attribute, count);
   if (attributes != nullptr) m.attribute = static_cast<uint8_t>(attributes[count - 1]);
   int last = m.column + static_cast<int>(count) - 1;
+  if (last < m.window.right && count < text.size() && text[count] == '\n') {
+    if (attributes != nullptr) m.attribute = static_cast<uint8_t>(attributes[count]);
+    if (!m.full_screen) {
+      ci::StreamLineWritten(m.column, last, m.row, text.data(), RowAfterLineEnd());
+    }
+    NewLine(false);
+    return count + 1;
+  }
   if (!m.full_screen) ci::StreamCellsWritten(m.column, last, m.row, text.data());
   if (last < m.window.right) {
     m.column = last + 1;
   } else {
-    NewLine();
+    NewLine(true);
   }
   return count;
 }

@@ -239,6 +239,23 @@ void StreamCellsWritten(int from, int to, int row, const char* chars) {
   s.sent = to;
 }
 
+void StreamLineWritten(int from, int to, int row, const char* chars, int next_row) {
+  StreamState& s = State();
+  if (s.streamed) {
+    if (!s.colours && row == s.row && from == s.sent + 1) {
+      auto count = static_cast<std::size_t>(to - from + 1);
+      char* out = AppendGlyphs(StreamRoom(3 * count + 8 + 1), Bytes(chars), count);
+      *out++ = '\n';
+      StreamPendingEndsAt(out);
+    } else {
+      SendCells(from, to, row, chars);
+      StreamPendingEndsAt(EndLine(StreamRoom(kLongestSgr + 1)));
+    }
+  }
+  s.row = next_row;
+  s.sent = 0;
+}
+
 void StreamLineFeed(int row) {
   StreamState& s = State();
   if (s.streamed) StreamPendingEndsAt(EndLine(StreamRoom(kLongestSgr + 1)));
