@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "platform/halt.h"
@@ -41,11 +42,12 @@ bool WritesToStream(const TextSlot& slot) {
 }
 
 void Write(TextSlot& slot, std::string_view bytes) {
-  std::size_t line_end = bytes.rfind('\n');
-  if (line_end == std::string_view::npos) {
+  const void* line_end = memrchr(bytes.data(), '\n', bytes.size());
+  if (line_end == nullptr) {
     slot.line_bytes += static_cast<int>(bytes.size());
   } else {
-    slot.line_bytes = static_cast<int>(bytes.size() - line_end - 1);
+    slot.line_bytes =
+        static_cast<int>(bytes.data() + bytes.size() - static_cast<const char*>(line_end) - 1);
   }
   if (WritesToStream(slot)) {
     platform::ScreenWrite(bytes);
@@ -81,19 +83,22 @@ void TrailingBlank(TextSlot& slot, bool blank) {
   Write(slot, " ");
 }
 
-void WriteQuoted(TextSlot& slot, const std::string& text, bool blank) {
+void WriteQuoted(TextSlot& slot, std::string_view text, bool blank) {
   BreakRule(slot, static_cast<int>(text.size()) + 2, blank);
-  std::string quoted = "'";
+  char quoted[2 * kMaxAtomLength + 2];
+  std::size_t length = 0;
+  quoted[length++] = '\'';
   for (char c : text) {
-    quoted += c;
-    if (c == '\'') quoted += '\'';
+    quoted[length++] = c;
+    if (c == '\'') quoted[length++] = '\'';
   }
-  quoted += '\'';
-  Write(slot, quoted);  // written character by character in the original, so never cut
+  quoted[length++] = '\'';
+  // Written character by character in the original, so never cut.
+  Write(slot, std::string_view(quoted, length));
   TrailingBlank(slot, blank);
 }
 
-void WriteNamed(TextSlot& slot, std::string_view prefix, const std::string& text, bool blank) {
+void WriteNamed(TextSlot& slot, std::string_view prefix, std::string_view text, bool blank) {
   BreakRule(slot, static_cast<int>(text.size()), blank);
   Write(slot, prefix);
   WriteCut(slot, text);
@@ -130,6 +135,13 @@ void WriteForm(TextSlot& slot, A object, bool blank, int depth) {
   POINTR(object, address);
   uint8_t type = address.SAD->DTYPE;
   A value = address.SAD->NAME;
+  // The text of an atom's value, read into a buffer of its own.
+  char chars[kMaxAtomLength];
+  int length = 0;
+  auto text = [&] {
+    GETATM(value, chars, length);
+    return std::string_view(chars, static_cast<std::size_t>(length));
+  };
   switch (type) {
     case LISTMAIN:
       WriteList(slot, object, blank, depth);
@@ -140,19 +152,19 @@ void WriteForm(TextSlot& slot, A object, bool blank, int depth) {
     case ATOM:
     case IDATOM:
     case KEYWORD:
-      WriteNamed(slot, "", AtomText(value), blank);
+      WriteNamed(slot, "", text(), blank);
       return;
     case TATOM:
-      WriteQuoted(slot, AtomText(value), blank);
+      WriteQuoted(slot, text(), blank);
       return;
     case VARDESC:
     case IDVARDESC:
     case NUMVARDESC:
     case RESVARDESC:
-      WriteNamed(slot, "$", AtomText(value), blank);
+      WriteNamed(slot, "$", text(), blank);
       return;
     case RULEDESC:
-      WriteNamed(slot, "#", AtomText(value), blank);
+      WriteNamed(slot, "#", text(), blank);
       return;
     case NUMBER: {
       std::string digits = NUMTXT(static_cast<int32_t>(value));
