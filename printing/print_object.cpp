@@ -56,27 +56,40 @@ Fields ReadFields(A x) {
   return fields;
 }
 
-// True when no read of the object memory can page: every page up to the allocation point is
-// in a frame and atom space has never needed its file. Then the order and the number of the
-// reads change nothing the memory does later, and a width, once estimated, may be kept.
-bool NothingPages() {
-  if (krolt::g_aspace.file_exists) return false;
+// True when no read of structure space can page: every page up to the allocation point is in
+// a frame. Then the order and the number of its reads change nothing it does later, so lists
+// may be walked from copies of their blocks.
+bool StructuresStayPut() {
   for (uint32_t page = 0; page <= krolt::SPage(krolt::g_sspace.allocation); ++page) {
     if (krolt::g_sspace.page_table[page] == nullptr) return false;
   }
   return true;
 }
 
-// The widths estimated for structures at an indent, kept while nothing pages: the layout of a
-// structure that does not fit on its line tests each of its elements against the line, and
-// their widths were estimated already for the structure. A place holds the last structure
-// hashed to it.
+// True when no read of atom space can page: it has never needed its file, so every page it
+// holds is in its slot.
+bool AtomsStayPut() {
+  return !krolt::g_aspace.file_exists;
+}
+
+// The widths estimated for structures at an indent, kept while neither space can page: the
+// layout of a structure that does not fit on its line tests each of its elements against
+// the line, and their widths were estimated already for the structure. A place holds the
+// last structure hashed to it, for the print whose number it holds; the places are shared
+// by the prints of a run, so a print starts without clearing them.
 struct KeptWidth {
   A object = 0;
+  uint32_t print = 0;
   int indent = 0;
   int width = 0;
 };
 constexpr int kKeptWidthBits = 12;
+
+struct KeptWidths {
+  std::vector<KeptWidth> places;
+  uint32_t print = 0;  // the number of the last print that kept widths
+};
+KeptWidths g_kept_widths;
 
 // The text of a print, written in place: pieces of about kPiece bytes, the last of which is
 // filled up to `used`.
@@ -182,10 +195,10 @@ constexpr RawTexts MakeRawTexts() {
 constexpr RawTexts kRawTexts = MakeRawTexts();
 
 // The elements of a list in the order FIRST and NEXT give them, with NEXT's cursor. When
-// `copying` (nothing pages), a list block is copied out of its frame once and its elements
-// are stepped through without reaching the memory again; a block that is no well-formed list
-// block, and the step to the next block, are NEXT's own. The walk ends on the list's last
-// block, as NEXT does.
+// `copying` (structure space cannot page), a list block is copied out of its frame once and
+// its elements are stepped through without reaching the memory again; a block that is no
+// well-formed list block, and the step to the next block, are NEXT's own. The walk ends on
+// the list's last block, as NEXT does.
 struct ListWalk {
   krolt::PTR cursor{};
   krolt::ListBlockCopy block;  // the elements of the cursor's block, when copied
@@ -256,7 +269,8 @@ struct Printer : PrintedText {
   int indent = 0;
   int column = 0;  // POUT's estimate of the characters on the current line
   bool keeping_decided = false;
-  std::vector<KeptWidth> kept;  // empty unless widths are kept
+  bool copying = false;  // lists are walked from copies of their blocks
+  uint32_t print = 0;    // the number under which this print keeps widths; 0: it keeps none
 
   bool CutOff() const { return indent / 2 > limit; }
   // Entering a list or tree: the name is written before the cut-off is tested, so a
@@ -265,17 +279,26 @@ struct Printer : PrintedText {
     indent += 2;
     platform::CheckRecursionDepth(indent / 2);
   }
-  // From the first structure that does not fit on its line on, widths are kept when nothing
-  // pages.
+  // From the first structure that does not fit on its line on, lists are walked from copies
+  // when structure space cannot page, and widths are kept when atom space cannot page either.
   void StartKeeping() {
     if (keeping_decided) return;
     keeping_decided = true;
-    if (NothingPages()) kept.resize(std::size_t{1} << kKeptWidthBits);
+    if (!StructuresStayPut()) return;
+    copying = true;
+    if (!AtomsStayPut()) return;
+    KeptWidths& kept = g_kept_widths;
+    if (kept.places.empty()) kept.places.resize(std::size_t{1} << kKeptWidthBits);
+    if (++kept.print == 0) {
+      std::fill(kept.places.begin(), kept.places.end(), KeptWidth{});
+      kept.print = 1;
+    }
+    print = kept.print;
   }
   KeptWidth* KeptPlace(A x) {
-    if (kept.empty()) return nullptr;
+    if (print == 0) return nullptr;
     uint32_t key = (x ^ static_cast<uint32_t>(indent) << 3) * 0x9E3779B1u;
-    return &kept[key >> (32 - kKeptWidthBits)];
+    return &g_kept_widths.places[key >> (32 - kKeptWidthBits)];
   }
 
   int Width(A x);
@@ -299,11 +322,14 @@ int Printer::Width(A x) {
     case krolt::LISTMAIN:
     case krolt::TREEMAIN: {
       KeptWidth* place = KeptPlace(x);
-      if (place != nullptr && place->object == x && place->indent == indent) return place->width;
+      if (place != nullptr && place->object == x && place->print == print &&
+          place->indent == indent) {
+        return place->width;
+      }
       indent += 2;
       int width = StructureWidth(x, fields.type == krolt::TREEMAIN, fields.name);
       indent -= 2;
-      if (place != nullptr) *place = {x, indent, width};
+      if (place != nullptr) *place = {x, print, indent, width};
       return width;
     }
     case krolt::ATOM:
@@ -343,7 +369,7 @@ int Printer::StructureWidth(A x, bool tree, A name) {
     }
     return sum + 4;
   }
-  for (ListWalk walk(x, !kept.empty()); walk.More(); walk.Next()) {
+  for (ListWalk walk(x, copying); walk.More(); walk.Next()) {
     sum += Width(walk.Element());
     if (sum > kWidthCut) return sum;
   }
@@ -450,7 +476,7 @@ void Printer::List(A x, const Fields& head, bool in_line) {
     Put(" .. .)");
     if (!in_line) LineEnd();
   } else {
-    ListWalk walk(x, !kept.empty());
+    ListWalk walk(x, copying);
     while (walk.More()) {
       Layout(walk.Element(), in_line);
       walk.Next();

@@ -237,6 +237,15 @@ const std::map<std::string, std::function<A()>>& Cases() {
       {"rows30", [] { return Numbers(1, 30); }},
       // A drawing of some 180,000 bytes, which GOUT hands on in pieces.
       {"rows20000", [] { return Numbers(1, 20000); }},
+      {"grows",
+       [] {
+         return List({List({Atom("a"), Atom("b")}), Atom(std::string(70, 'w'))});
+       }},
+      {"grown",
+       [] {
+         return List({List({Atom("a"), Atom("b"), Atom(std::string(80, 'g'))}),
+                      Atom(std::string(70, 'w'))});
+       }},
       {"cyclic", Cyclic},
       {"twice_itself", TwiceItself},
       {"last_chain", LastChain},
@@ -282,6 +291,15 @@ void MainRule() {
   A x = Cases().at(Text(cursor.CEL))();
   krolt::NEXT(cursor);
   if (entry == "PSCR") printing::PSCR(x);
+  // The object printed, its first element grown by an atom of 80 characters, printed again.
+  if (entry == "PSCR_GROWN") {
+    printing::PSCR(x);
+    krolt::PTR first;
+    krolt::FIRST(x, first);
+    A element = first.CEL;
+    krolt::LCONC(element, Atom(std::string(80, 'g')));
+    printing::PSCR(x);
+  }
   if (entry == "POUT") printing::POUT(x);
   if (entry == "GSCR") printing::GSCR(x);
   if (entry == "GOUT") printing::GOUT(x);

@@ -163,6 +163,17 @@ TEST(Print, ALargePrintIsWrittenWhole) {
   }
 }
 
+// A print estimates the widths of what it prints afresh: after a list inside the object has
+// grown, the object is laid out as a new object of the same content would be.
+TEST(Print, APrintAfterAChangeLaysOutWhatTheObjectHoldsNow) {
+  auto twice = RunFixture("PSCR_GROWN", "grows", "", "s");
+  auto before = RunFixture("PSCR", "grows", "", "s");
+  auto after = RunFixture("PSCR", "grown", "", "s");
+  EXPECT_EQ(twice.result.exit_code, 0) << twice.result.err;
+  EXPECT_NE(before.result.out, after.result.out);
+  EXPECT_EQ(twice.result.out, before.result.out + after.result.out);
+}
+
 // PRINT reaches the object memory in the order it always has, so a run that pages shows the
 // statistics it always showed: 800 lists holding more atom text than atom space keeps in
 // memory and lists on earlier pages, printed with every frame granted and with three frames,
