@@ -167,6 +167,40 @@ uint32_t CopyObject(GraphCopy& copy, A source, const uint32_t* from) {
   return code;
 }
 
+// The objects that the copies a stretch ahead of the scan refer to are asked into the cache
+// before the scan reads them: the sources lie spread over the memory, and a scan that reads
+// each only when it gets there waits for memory every time.
+constexpr uint32_t kPrefetchDistance = 32;  // copies
+
+struct Prefetch {
+  A next = 0;           // the next copy whose targets are asked for
+  uint32_t number = 0;  // its number in the copy
+};
+
+// Asks for the targets of the copies up to kPrefetchDistance after the one about to be
+// scanned (number scanned, at scan). Only pages in frames are looked at and no address is
+// kept, so it is no object-memory access; it stops at a copy whose page cannot be reached
+// so (with strict frames, any page but the current one).
+void PrefetchTargets(const GraphCopy& copy, Prefetch& ahead, A scan, uint32_t scanned) {
+  if (ahead.number < scanned) ahead = {scan, scanned};
+  for (; ahead.next != copy.end && ahead.number < scanned + kPrefetchDistance; ++ahead.number) {
+    const SFrame* frame = SResidentFrame(SPage(ahead.next));
+    if (frame == nullptr) return;
+    const uint32_t* units = reinterpret_cast<const uint32_t*>(frame->bytes) + SOffset(ahead.next);
+    const TypeEntry& type = kTypeTable[units[0] & 0xFF];
+    for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
+      A target = units[std::countr_zero(bits)];
+      if (!IsDescriptorAddress(target)) continue;
+      if (const SFrame* at = SResidentFrame(SPage(target))) {
+        const uint8_t* block = at->bytes + 4 * SOffset(target);
+        __builtin_prefetch(block);
+        __builtin_prefetch(block + 4 * (kMaxUnits - 1));  // a block may cross a cache line
+      }
+    }
+    ahead.next = AdvanceCopyPointer(ahead.next, type.units + copy.extra);
+  }
+}
+
 // Copies the graph reachable from root breadth-first: each copy is scanned in turn (its
 // frame pinned) and its references replaced by position codes, copying what is not yet
 // marked. With an atom table, its interned atoms are renumbered too, in the order a walk of
@@ -176,7 +210,9 @@ GraphCopy CopyGraph(A root, uint32_t extra, AtomTable* atoms) {
   copy.start = copy.end = AllocationPoint();
   copy.extra = extra;
   CopyObject(copy, root, UnitsForReading(root));
+  Prefetch ahead{copy.start, 0};
   for (A scan = copy.start; scan != copy.end; ++copy.count) {
+    PrefetchTargets(copy, ahead, scan, copy.count);
     uint32_t* units = UnitsForWriting(scan);
     SPinCurrent();
     const TypeEntry& type = EntryOf(units[0]);
