@@ -609,6 +609,32 @@ void AdvancePlacement(Placement& place, uint32_t units) {
   if (place.offset >= kPackedPageUnits) NextPlacementPage(place);
 }
 
+// A unit of a loaded object where the graph is placed from start: a reference (the position
+// of its target) becomes the target's S-address; any other unit stays as it is.
+uint32_t Relocated(uint32_t unit, const Placement& start) {
+  uint32_t s = start.offset + (unit >> 8);
+  uint32_t relocated =
+      MakeSAddress((start.page + s / kPackedPageUnits) & 0xFF, s % kPackedPageUnits);
+  return IsSAddress(unit) ? relocated : unit;
+}
+
+// The references of a list block are its units from the first element (or a head's NAME) to
+// its NEXT, the last unit.
+constexpr uint32_t kHeadLinksFrom = 2;
+constexpr uint32_t kFragmentLinksFrom = 1;
+constexpr uint32_t UnitsFrom(uint32_t from) {
+  return ((1u << kMaxUnits) - 1) & ~((1u << from) - 1);
+}
+static_assert(kTypeTable[LISTMAIN].s_mask == UnitsFrom(kHeadLinksFrom));
+static_assert(kTypeTable[LISTFRAGMENT].s_mask == UnitsFrom(kFragmentLinksFrom));
+
+// Relocates units From..To-1, a run of a fixed length, so that the compiler can take them
+// together.
+template <uint32_t From, uint32_t To>
+void RelocateUnits(uint32_t* units, const Placement& start) {
+  for (uint32_t j = From; j < To; ++j) units[j] = Relocated(units[j], start);
+}
+
 // The S-address of unit position i of a graph packed from (page, offset).
 A PackedAddress(uint32_t start_page, uint32_t start_offset, uint32_t position) {
   uint32_t s = start_offset + position;
@@ -727,11 +753,17 @@ void LOAFIL(std::string_view name, A& object) {
       std::memcpy(page_units + walk.offset, loaded.units + p, std::size_t{run_end - p} * 4);
     }
     uint32_t* units = page_units + walk.offset;
-    for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
-      int j = std::countr_zero(bits);
-      uint32_t unit = units[j];
-      uint32_t relocated = PackedAddress(start.page, start.offset, unit >> 8);
-      units[j] = IsSAddress(unit) ? relocated : unit;
+    uint32_t dtype = loaded.units[p] & 0xFF;
+    if (dtype == LISTMAIN) {
+      RelocateUnits<kHeadLinksFrom, kMaxUnits>(units, start);
+    } else if (dtype == LISTFRAGMENT) {
+      RelocateUnits<kFragmentLinksFrom, kMaxUnits - 1>(units, start);
+      units[kMaxUnits - 1] = Relocated(units[kMaxUnits - 1], start);
+    } else {
+      for (uint32_t bits = type.s_mask; bits != 0; bits &= bits - 1) {
+        int j = std::countr_zero(bits);
+        units[j] = Relocated(units[j], start);
+      }
     }
     for (uint32_t bits = type.a_mask; bits != 0; bits &= bits - 1) {
       int j = std::countr_zero(bits);
