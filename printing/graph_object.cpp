@@ -22,9 +22,7 @@
 
 #include "printing/object_text.h"
 #include "printing/targets.h"
-#include "runtime/blocks.h"
 #include "runtime/lists_trees.h"
-#include "runtime/sspace.h"
 
 namespace printing {
 namespace {
@@ -89,36 +87,6 @@ inline void FillWords(char* p, std::size_t n, char b) {
 inline void CopyWords(char* p, const char* from, std::size_t n) {
   std::memcpy(p, from, 8);
   for (std::size_t i = 8; i < n; i += 8) std::memcpy(p + i, from + i, 8);
-}
-
-// Where the descriptor at s lies when its page is in a frame that can be read without paging;
-// nullptr otherwise.
-inline const std::uint8_t* ResidentDescriptor(A s) {
-  if (!krolt::IsDescriptorAddress(s)) return nullptr;
-  krolt::SFrame* frame = krolt::SResidentFrame(krolt::SPage(s));
-  return frame == nullptr ? nullptr : frame->bytes + 4 * krolt::SOffset(s);
-}
-
-// Asks the cache for what the walk reads next when the cursor has come to a new block: the
-// descriptors of the block's elements (or arcs' values) and the following block. Only
-// addresses are taken: nothing is read through them, and the object memory is left as it is.
-void PrefetchBlock(const krolt::PTR& cursor) {
-  const std::uint8_t* block = ResidentDescriptor(cursor.CURFRAGMENT);
-  if (block == nullptr) return;
-  auto prefetch = [](A s) {
-    if (const std::uint8_t* address = ResidentDescriptor(s)) __builtin_prefetch(address);
-  };
-  if (cursor.PTRTYPE == krolt::PTRLIST &&
-      (block[0] == krolt::LISTMAIN || block[0] == krolt::LISTFRAGMENT)) {
-    krolt::ListBlockView view = krolt::ViewListBlock(const_cast<std::uint8_t*>(block));
-    for (int i = 0; i < view.elnum; ++i) prefetch(view.elt[i]);
-    prefetch(view.next);
-  } else if (cursor.PTRTYPE == krolt::PTRTREE &&
-             (block[0] == krolt::TREEMAIN || block[0] == krolt::TREEFRAGMENT)) {
-    krolt::TreeBlockView view = krolt::ViewTreeBlock(const_cast<std::uint8_t*>(block));
-    for (int i = 0; i < view.arcnum; ++i) prefetch(view.arcs[i].VALUE);
-    prefetch(view.next);
-  }
 }
 
 // GSCR (kScreen) and GOUT. On the screen the box characters are yellow and the other text
@@ -355,12 +323,7 @@ void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
   }
   krolt::PTR cursor;
   krolt::FIRST(x, cursor);
-  A block = A{0};
   while (cursor.NEL != 0) {
-    if (cursor.CURFRAGMENT != block) {
-      block = cursor.CURFRAGMENT;
-      PrefetchBlock(cursor);
-    }
     // The selector stays this arc's own while its value is drawn.
     int step = 2;
     int16_t entry = -1;
