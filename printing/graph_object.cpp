@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "printing/object_text.h"
@@ -89,6 +90,16 @@ inline void CopyWords(char* p, const char* from, std::size_t n) {
   for (std::size_t i = 8; i < n; i += 8) std::memcpy(p + i, from + i, 8);
 }
 
+// A tree's arcs by FIRST and NEXT.
+struct TreeWalk {
+  krolt::PTR cursor{};
+  explicit TreeWalk(A tree) { krolt::FIRST(tree, cursor); }
+  bool More() const { return cursor.NEL != 0; }
+  A Element() const { return cursor.CEL; }
+  A Selector() const { return cursor.ARC; }
+  void Next() { krolt::NEXT(cursor); }
+};
+
 // GSCR (kScreen) and GOUT. On the screen the box characters are yellow and the other text
 // white; the text before the first box keeps the attribute the screen had.
 template <bool kScreen>
@@ -153,6 +164,9 @@ struct Graph {
   void Pop() { --count; }
   void Draw(A x);
   void Structure(A x, const ObjectHead& head);
+  template <class Walk>
+  void Rows(Walk& walk, std::int64_t k, std::int64_t rows, char last, char middle);
+  bool copying = StructuresStayPut();  // list blocks are walked from copies
 };
 
 template <bool kScreen>
@@ -297,6 +311,41 @@ void Graph<kScreen>::Draw(A x) {
 
 // A list or a tree: one row per element or arc (and one for a name), the connector of each
 // row chosen by whether it is the first, a middle or the last row.
+// The rows of a structure's elements or arcs, from row k of rows on.
+template <bool kScreen>
+template <class Walk>
+void Graph<kScreen>::Rows(Walk& walk, std::int64_t k, std::int64_t rows, char last, char middle) {
+  constexpr bool kTree = std::is_same_v<Walk, TreeWalk>;
+  while (walk.More()) {
+    // The selector stays this arc's own while its value is drawn.
+    int step = 2;
+    int16_t entry = -1;
+    if constexpr (kTree) {
+      int length = 0;
+      EndPlain(WriteAtomText(Room(kElementRoom), walk.Selector(), length));
+      step = length + 2;
+      entry = static_cast<int16_t>(length + 1);
+    }
+    if (k == rows) {
+      Widen(step);
+    } else {
+      Push(entry);
+    }
+    Box(kHorizontal);
+    Draw(walk.Element());
+    if (k == rows) {
+      Widen(-step);
+    } else {
+      Pop();
+    }
+    walk.Next();
+    if (walk.More()) {
+      NewRow(k == rows - 1 ? last : middle);
+      ++k;
+    }
+  }
+}
+
 template <bool kScreen>
 void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
   // A structure drawn again inside itself would be drawn without end, and as often as it holds
@@ -321,35 +370,12 @@ void Graph<kScreen>::Structure(A x, const ObjectHead& head) {
     NewRow(rows == 2 ? last : middle);
     k = 2;
   }
-  krolt::PTR cursor;
-  krolt::FIRST(x, cursor);
-  while (cursor.NEL != 0) {
-    // The selector stays this arc's own while its value is drawn.
-    int step = 2;
-    int16_t entry = -1;
-    if (tree) {
-      int length = 0;
-      EndPlain(WriteAtomText(Room(kElementRoom), cursor.ARC, length));
-      step = length + 2;
-      entry = static_cast<int16_t>(length + 1);
-    }
-    if (k == rows) {
-      Widen(step);
-    } else {
-      Push(entry);
-    }
-    Box(kHorizontal);
-    Draw(cursor.CEL);
-    if (k == rows) {
-      Widen(-step);
-    } else {
-      Pop();
-    }
-    krolt::NEXT(cursor);
-    if (cursor.NEL != 0) {
-      NewRow(k == rows - 1 ? last : middle);
-      ++k;
-    }
+  if (tree) {
+    TreeWalk walk(x);
+    Rows(walk, k, rows, last, middle);
+  } else {
+    ListWalk walk(x, copying);
+    Rows(walk, k, rows, last, middle);
   }
   open.pop_back();
 }

@@ -141,6 +141,13 @@ char* WriteDecimal(char* p, int64_t value, int width) {
   return end;
 }
 
+bool StructuresStayPut() {
+  for (uint32_t page = 0; page <= krolt::SPage(krolt::g_sspace.allocation); ++page) {
+    if (krolt::g_sspace.page_table[page] == nullptr) return false;
+  }
+  return true;
+}
+
 int DepthLimit() {
   return krolt::print_depth_limit;
 }
