@@ -407,7 +407,7 @@ struct LoadMemory {
   std::size_t mapped = 0;    // bytes of the mapping
   uint8_t* start = nullptr;  // the usable part of the mapping
   std::size_t bytes = 0;     // bytes usable from start
-  std::size_t dirty = 0;     // bytes of notes the last LOAD may have left set
+  std::size_t dirty = 0;     // bytes from start on that a LOAD may have written
 };
 
 LoadMemory g_load_memory;
@@ -453,8 +453,10 @@ void TakeLoadMemory(uint32_t room) {
       madvise(memory.start, memory.bytes, MADV_HUGEPAGE);
     }
   }
+  // Any byte an earlier LOAD wrote, as notes, block positions or units, may lie among the
+  // notes of this one, which must be zero.
   std::memset(memory.start, 0, std::min(memory.dirty, notes));
-  memory.dirty = notes;
+  memory.dirty = std::max(memory.dirty, wanted);
 }
 
 uint8_t* LoadNotes() {

@@ -426,6 +426,43 @@ TEST_F(ObjectFileTest, LoadOfAFileThatCannotBeOpenedNamesIt) {
       "1009 - Disk error during LOAD \\(NOWHERE.KOD \\)");
 }
 
+// The unit positions at which no object of an object file begins.
+std::vector<std::uint32_t> PositionsInsideObjects(const std::string& file) {
+  std::vector<std::uint32_t> units(file.size() / 4);
+  std::memcpy(units.data(), file.data(), units.size() * 4);
+  std::vector<std::uint32_t> inside;
+  std::uint32_t position = 0;
+  for (std::uint32_t k = 0; k < units[0]; ++k) {
+    std::uint32_t size = kTypeTable[units[1 + position] & 0xFF].units;
+    for (std::uint32_t j = 1; j < size; ++j) inside.push_back(position + j);
+    position += size;
+  }
+  return inside;
+}
+
+// LOAD keeps its memory from one load to the next; what an earlier load of another size left
+// there never passes for the start of an object in a later one.
+TEST_F(ObjectFileTest, ALoadAfterLoadsOfOtherSizesRefusesAReferenceIntoAnObject) {
+  Open();
+  Saved(NumberList(8000), "BIG.KOD");
+  Saved(NumberList(300, 0x01010101), "SMALL.KOD");
+  std::string medium = Saved(NumberList(6000), "MEDIUM.KOD");
+  A loaded = 0;
+  LOAFIL("BIG.KOD", loaded);
+  LOAFIL("SMALL.KOD", loaded);
+  std::vector<std::uint32_t> inside = PositionsInsideObjects(medium);
+  // The head's first element names a unit inside an object, one of many across the file.
+  constexpr std::size_t kFirstElementByte = 4 * (1 + 3);
+  for (std::size_t k = 0; k < inside.size(); k += inside.size() / 40) {
+    SCOPED_TRACE(inside[k]);
+    std::string damaged = medium;
+    std::uint32_t code = inside[k] << 8 | kSTag;
+    std::memcpy(damaged.data() + kFirstElementByte, &code, 4);
+    WriteFile("BAD.KOD", damaged);
+    EXPECT_FATAL_STOP(LOAFIL("BAD.KOD", loaded), "1009 - Disk error during LOAD \\(BAD.KOD \\)");
+  }
+}
+
 TEST_F(ObjectFileTest, LoadPastPage255IsAMemoryOverflow) {
   Open();
   Saved(NumberList(10));
