@@ -160,7 +160,8 @@ struct Graph {
   void NewRow(char connector);
   void PauseCheck();
   void Widen(int a);
-  void Push(int16_t entry);
+  [[gnu::always_inline]] inline void Push(int16_t entry);
+  [[gnu::noinline]] void GrowPrefix(std::size_t end);
   void Pop() { --count; }
   void Draw(A x);
   void Structure(A x, const ObjectHead& head);
@@ -223,14 +224,12 @@ void Graph<kScreen>::PauseCheck() {
 
 // A new last entry: the blanks of the one below it and the new entry's bar join the prefix.
 template <bool kScreen>
-void Graph<kScreen>::Push(int16_t entry) {
+inline void Graph<kScreen>::Push(int16_t entry) {
   std::size_t start = ends[count];
   std::size_t blanks = std::abs(w[count]);
   std::size_t end = start + blanks + 1;
-  if (prefix.size() < end + kSlack) {
-    prefix.resize(2 * (end + kSlack));
-    if (kScreen) prefix_attributes.resize(prefix.size());
-  }
+  if (prefix.size() < end + kSlack) [[unlikely]]
+    GrowPrefix(end);
   FillWords(prefix.data() + start, blanks, ' ');
   prefix[end - 1] = entry < 0 ? kListBar : kTreeBar;
   if (kScreen) {
@@ -239,6 +238,12 @@ void Graph<kScreen>::Push(int16_t entry) {
   }
   w[++count] = entry;
   ends[count] = static_cast<uint32_t>(end);
+}
+
+template <bool kScreen>
+void Graph<kScreen>::GrowPrefix(std::size_t end) {
+  prefix.resize(2 * (end + kSlack));
+  if (kScreen) prefix_attributes.resize(prefix.size());
 }
 
 // Changes the magnitude of the last entry by a and keeps its sign; the bar that the entry
