@@ -222,10 +222,27 @@ struct Printer : PrintedText {
     return &g_kept_widths.places[key >> (32 - kKeptWidthBits)];
   }
 
-  int Width(A x);
+  // NULL and raw values, most of the elements of code, are taken without a call.
+  int Width(A x) {
+    if (x == 0) return 5;
+    if (krolt::IsRawValue(x)) return 8;
+    return DescriptorWidth(x);
+  }
+  int DescriptorWidth(A x);
   int StructureWidth(A x, bool tree, A name);
   bool Fits(A x) { return Width(x) < 80 - indent; }
-  void Layout(A x, bool in_line);
+  void Layout(A x, bool in_line) {
+    if (x == 0) {
+      Put(" NULL ");
+      column += 6;
+    } else if (krolt::IsRawValue(x)) {
+      PutBytes(kRawTexts[x / 512].data(), kRawTextLength);
+      column += 6;
+    } else {
+      LayoutDescriptor(x, in_line);
+    }
+  }
+  void LayoutDescriptor(A x, bool in_line);
   void Open(const Fields& head, bool in_line);
   void List(A x, const Fields& head, bool in_line);
   void Tree(A x, const Fields& head, bool in_line);
@@ -233,9 +250,7 @@ struct Printer : PrintedText {
   void Unknown(A x);
 };
 
-int Printer::Width(A x) {
-  if (x == 0) return 5;
-  if (krolt::IsRawValue(x)) return 8;
+int Printer::DescriptorWidth(A x) {
   if (!krolt::IsSAddress(x)) return 80;
   Fields fields = ReadFields(x);
   uint32_t value = fields.value;
@@ -300,17 +315,7 @@ int Printer::StructureWidth(A x, bool tree, A name) {
 // Only a list or tree is written otherwise when it does not fit on the line, so only theirs
 // is the width tested. A structure's descriptor is read again after its width: the object
 // memory is then read in the order in which paging decisions were always made.
-void Printer::Layout(A x, bool in_line) {
-  if (x == 0) {
-    Put(" NULL ");
-    column += 6;
-    return;
-  }
-  if (krolt::IsRawValue(x)) {
-    PutBytes(kRawTexts[x / 512].data(), kRawTextLength);
-    column += 6;
-    return;
-  }
+void Printer::LayoutDescriptor(A x, bool in_line) {
   Fields head = ReadFields(x);
   if (!in_line && IsStructure(head.type)) {
     in_line = Fits(x);
