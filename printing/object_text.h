@@ -123,7 +123,10 @@ struct ListWalk {
     if (view.elnum < 1) return false;
     block.elnum = view.elnum;
     block.next = view.next;
-    std::memcpy(block.elt, view.elt, sizeof(krolt::A) * view.elnum);
+    // The room of a fragment is copied whole, in one fixed move: the units past a head's
+    // elements are its links, and a block at a page's end reaches into the frame's slack.
+    static_assert(sizeof block.elt == 8 * sizeof(krolt::A) && sizeof(krolt::SFrame::slack) >= 12);
+    std::memcpy(block.elt, view.elt, sizeof block.elt);
     copied = true;
     return true;
   }
