@@ -178,8 +178,8 @@ void StoreEightCells(Cell* cells, const char* chars, const char* attributes, uin
 }
 
 // Stores count cells of chars, with attributes or else all in attribute. From eight cells on
-// they are stored eight at a time, the last eight once more where count is no multiple of
-// eight.
+// they are stored in blocks of eight, the last block ending at the last cell (and so storing
+// some cells again where count is no multiple of eight).
 void StoreCells(Cell* cells, const char* chars, const char* attributes, uint8_t attribute,
                 size_t count) {
   if (count < 8) {
@@ -189,13 +189,9 @@ void StoreCells(Cell* cells, const char* chars, const char* attributes, uint8_t 
     }
     return;
   }
-  for (size_t i = 0; i + 8 <= count; i += 8) {
-    StoreEightCells(cells + i, chars + i, attributes == nullptr ? nullptr : attributes + i,
-                    attribute);
-  }
-  if (count % 8 != 0) {
-    size_t last = count - 8;
-    StoreEightCells(cells + last, chars + last, attributes == nullptr ? nullptr : attributes + last,
+  for (size_t i = 0; i < count; i += 8) {
+    size_t at = std::min(i, count - 8);
+    StoreEightCells(cells + at, chars + at, attributes == nullptr ? nullptr : attributes + at,
                     attribute);
   }
 }
