@@ -40,7 +40,9 @@ struct PendingText {
   char* bytes = nullptr;
   std::size_t size = 0;
   std::size_t capacity = 0;
-  int to_terminal = -1;  // whether standard output is a terminal; -1 until learnt
+  int to_terminal = -1;      // whether standard output is a terminal; -1 until learnt
+  bool holding = false;      // a text operation is writing: the lines it ends wait for it
+  std::size_t held_end = 0;  // the end of the last of those lines
 };
 extern PendingText stream_pending;
 
@@ -51,6 +53,10 @@ constexpr std::size_t kLongestPending = 64 * 1024;
 void GrowStreamPending(std::size_t n);
 // Writes the pending text out when it reaches kLongestPending or, on a terminal, ends a line.
 void HandOnStreamPending();
+// While a text operation writes (StreamHoldLines to StreamShowHeldLines), the lines it ends on
+// a terminal go out together at its end, in one write instead of one a line.
+void StreamHoldLines();
+void StreamShowHeldLines();
 
 inline char* StreamRoom(std::size_t n) {
   if (stream_pending.capacity - stream_pending.size < n) GrowStreamPending(n);

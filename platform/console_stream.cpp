@@ -35,6 +35,7 @@ void WritePending() {
   std::fflush(stdout);
   console_internal::TerminalWrite(std::string_view(stream_pending.bytes, stream_pending.size));
   stream_pending.size = 0;
+  stream_pending.held_end = 0;
 }
 
 bool ToTerminal() {
@@ -62,13 +63,37 @@ void GrowStreamPending(std::size_t n) {
   stream_pending.capacity = capacity;
 }
 
-// On a terminal a finished line is shown at once, with one write. Elsewhere the text goes
-// out in pieces of 64 KiB, and at every flush.
+// On a terminal a finished line is shown at once, with one write, or at the end of the text
+// operation that writes it. Elsewhere the text goes out in pieces of 64 KiB, and at every
+// flush.
 void HandOnStreamPending() {
-  const PendingText& p = stream_pending;
-  if (p.size >= kLongestPending || (ToTerminal() && p.size > 0 && p.bytes[p.size - 1] == '\n')) {
+  PendingText& p = stream_pending;
+  if (p.size >= kLongestPending) {
     WritePending();
+  } else if (ToTerminal() && p.size > 0 && p.bytes[p.size - 1] == '\n') {
+    if (p.holding) {
+      p.held_end = p.size;
+    } else {
+      WritePending();
+    }
   }
+}
+
+void StreamHoldLines() {
+  stream_pending.holding = true;
+}
+
+// The held lines go out; the text after them waits as it would have.
+void StreamShowHeldLines() {
+  PendingText& p = stream_pending;
+  p.holding = false;
+  std::size_t lines = p.held_end;
+  if (lines == 0) return;
+  std::size_t rest = p.size - lines;
+  p.size = lines;
+  WritePending();
+  std::memmove(p.bytes, p.bytes + lines, rest);
+  p.size = rest;
 }
 
 bool StreamShownAtOnce() {

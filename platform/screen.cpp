@@ -245,9 +245,11 @@ size_t PutCells(std::string_view text, const char* attributes) {
   return count;
 }
 
-// ScreenWrite, with the text attribute set before each byte from attributes when given.
+// ScreenWrite, with the text attribute set before each byte from attributes when given. The
+// lines it streams are shown together when it ends.
 void Write(std::string_view bytes, const char* attributes) {
   ScreenModel& m = Model();
+  if (!m.full_screen) ci::StreamHoldLines();
   while (!bytes.empty()) {
     auto b = static_cast<uint8_t>(bytes.front());
     size_t taken = 1;
@@ -260,6 +262,7 @@ void Write(std::string_view bytes, const char* attributes) {
     bytes.remove_prefix(taken);
     if (attributes != nullptr) attributes += taken;
   }
+  if (!m.full_screen) ci::StreamShowHeldLines();
 }
 
 }  // namespace
