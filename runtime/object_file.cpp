@@ -398,21 +398,18 @@ void Save(std::string_view name, A root, bool final_save) {
   WriteObjectFile(name, copy, atoms, !final_save);
 }
 
-// The memory LOAD reads the object part into, with the check's notes before it, kept for the
-// process: a later LOAD reuses what an earlier one touched instead of taking fresh memory
-// (and freeing it again) each time. A large one asks the system for huge pages, so that the
-// system gives it a few large pages instead of faulting in every 4 KiB.
+// The memory LOAD reads the object part into, with the check's notes and the positions of the
+// blocks before it, kept for the process: a later LOAD reuses what an earlier one touched
+// instead of taking fresh memory (and freeing it again) each time. It has small pages: a huge
+// page whose memory the host of a virtual machine has taken back costs several milliseconds
+// at its first touch, more than the faults of its small pages.
 struct LoadMemory {
-  void* mapping = nullptr;   // as the system gave it
-  std::size_t mapped = 0;    // bytes of the mapping
-  uint8_t* start = nullptr;  // the usable part of the mapping
-  std::size_t bytes = 0;     // bytes usable from start
-  std::size_t dirty = 0;     // bytes from start on that a LOAD may have written
+  uint8_t* start = nullptr;
+  std::size_t bytes = 0;  // of the mapping at start
+  std::size_t dirty = 0;  // bytes from start on that a LOAD may have written
 };
 
 LoadMemory g_load_memory;
-
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 constexpr std::size_t RoundUp(std::size_t bytes, std::size_t to) {
   return (bytes + to - 1) / to * to;
@@ -435,23 +432,13 @@ void TakeLoadMemory(uint32_t room) {
   std::size_t notes = NotesBytes(room);
   std::size_t wanted = notes + BlocksBytes(room) + std::size_t{room} * kRecordBytes;
   if (wanted > memory.bytes) {
-    if (memory.mapping != nullptr) munmap(memory.mapping, memory.mapped);
+    if (memory.start != nullptr) munmap(memory.start, memory.bytes);
     memory = LoadMemory{};
-    bool huge = wanted >= kHugePage;
-    std::size_t length = huge ? RoundUp(wanted, kHugePage) + kHugePage : wanted;
     void* mapping =
-        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        mmap(nullptr, wanted, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) FATAL("1013 - Unsufficient core memory");
-    memory.mapping = mapping;
-    memory.mapped = length;
     memory.start = static_cast<uint8_t*>(mapping);
-    memory.bytes = length;
-    if (huge) {
-      memory.start =
-          reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<std::uintptr_t>(mapping), kHugePage));
-      memory.bytes = RoundUp(wanted, kHugePage);
-      madvise(memory.start, memory.bytes, MADV_HUGEPAGE);
-    }
+    memory.bytes = wanted;
   }
   // Any byte an earlier LOAD wrote, as notes, block positions or units, may lie among the
   // notes of this one, which must be zero.
