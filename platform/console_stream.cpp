@@ -55,7 +55,7 @@ void GrowStreamPending(std::size_t n) {
     ToTerminal();
   }
   std::size_t capacity =
-      std::max({stream_pending.capacity * 2, stream_pending.size + n, 2 * kLongestPending});
+      std::max({stream_pending.capacity * 2, stream_pending.size + n, kLongestPending + 4096});
   char* bytes = new char[capacity];
   if (stream_pending.size > 0) std::memcpy(bytes, stream_pending.bytes, stream_pending.size);
   delete[] stream_pending.bytes;
