@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@
 #include "platform/screen.h"
 
 namespace platform::console_internal {
+
+// Eight bytes of text, or four cells, at once in a 64-bit word (little-endian: the byte at the
+// lowest address is the lowest byte of the word).
+constexpr uint64_t kEachByte = 0x0101010101010101;
+
+inline uint64_t LoadWord(const void* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
 
 // --- Screen model ---
 // Puts the model back to its start: blank cells, cursor at the top left, whole-screen window,

@@ -120,15 +120,8 @@ void NewLine(bool tell_stream) {
   m.row = row;
 }
 
-// Eight bytes of text, or four cells, at once in a 64-bit word (little-endian: the byte at the
-// lowest address is the lowest byte of the word).
-constexpr uint64_t kEachByte = 0x0101010101010101;
-
-uint64_t LoadWord(const void* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
+using ci::kEachByte;
+using ci::LoadWord;
 
 // Flags each byte of word that is below n (n at most 128) in its top bit. The lowest flag is
 // exact; above it a byte of n itself may be flagged too, by the borrow from the byte below.

@@ -121,16 +121,6 @@ char* EndLine(char* out) {
   return out;
 }
 
-// Eight bytes of text at once in a 64-bit word (little-endian: the byte at the lowest address
-// is the lowest byte of the word).
-constexpr uint64_t kEachByte = 0x0101010101010101;
-
-uint64_t LoadWord(const void* bytes) {
-  uint64_t word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
 // Whether every byte of word is printable ASCII (32 to 126), which is its own glyph.
 constexpr bool AllPrintableAscii(uint64_t word) {
   uint64_t below_blank = (word - kEachByte * 32) & ~word;
