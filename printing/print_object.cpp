@@ -120,17 +120,8 @@ struct PrintedText {
   }
   // A signed number in decimal, right-aligned in at least width characters.
   void PutDecimal(int64_t value, int width) {
-    char digits[24];
-    char* end = digits + sizeof digits;
-    char* at = end;
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
-    do {
-      *--at = static_cast<char>('0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) *--at = '-';
-    Blanks(width - static_cast<int>(end - at));
-    PutBytes(at, static_cast<std::size_t>(end - at));
+    char* at = Room(static_cast<std::size_t>(std::max(width, 28)));
+    used += static_cast<std::size_t>(WriteDecimal(at, value, width) - at);
   }
   void Blanks(int n) {
     if (n <= 0) return;
