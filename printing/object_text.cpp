@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstring>
 
 #include "runtime/aspace.h"
@@ -34,47 +33,12 @@ ObjectHead ReadHead(krolt::A x) {
 // The printers take at most the first 80 characters of an atom.
 constexpr int kPrintedAtomLength = 80;
 
-AtomChars ReadAtom(krolt::A value) {
-  AtomChars atom;
-  krolt::GETATM(value, atom.chars, atom.length);
-  atom.length = std::min(atom.length, kPrintedAtomLength);
-  return atom;
-}
-
 std::string AtomText(krolt::A value) {
-  return std::string(ReadAtom(value).Text());
-}
-
-void AppendDoubleQuoted(std::string& out, std::string_view text) {
-  for (char c : text) {
-    out += c;
-    if (c == '\'') out += c;
-  }
-}
-
-std::string DoubleQuotes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  AppendDoubleQuoted(out, text);
-  return out;
+  return krolt::ATMSTR(value);
 }
 
 std::string RealText(krolt::A value) {
   return krolt::RealText(krolt::FATVAL(value));
-}
-
-void AppendDecimal(std::string& out, int64_t value, int width) {
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  int length = static_cast<int>(end - digits);
-  if (length < width) out.append(width - length, ' ');
-  out.append(digits, end);
-}
-
-std::string Decimal(int64_t value, int width) {
-  std::string digits;
-  AppendDecimal(digits, value, width);
-  return digits;
 }
 
 char* WriteAtomText(char* p, krolt::A value, int& length) {

@@ -29,30 +29,15 @@ ObjectHead ReadHead(krolt::A x);
 // An atom's text as the printers take it: at most its first 80 characters.
 std::string AtomText(krolt::A value);
 
-// The same text read into a buffer of its own, for the printers' inner loops.
-struct AtomChars {
-  char chars[krolt::kMaxAtomLength];
-  int length = 0;
-  std::string_view Text() const { return {chars, static_cast<std::size_t>(length)}; }
-};
-AtomChars ReadAtom(krolt::A value);
-
-// The text with every quote character written twice.
-std::string DoubleQuotes(std::string_view text);
-void AppendDoubleQuoted(std::string& out, std::string_view text);
-
 // The real number a FATOM's text holds, 17 characters wide in scientific form.
 std::string RealText(krolt::A value);
-
-// A signed number in decimal, right-aligned in at least width characters.
-std::string Decimal(int64_t value, int width = 0);
-void AppendDecimal(std::string& out, int64_t value, int width = 0);
 
 // Writers into a buffer with room: each stores at p and returns the end of what it stored.
 // An atom's text as AtomText takes it, every quote written twice; length receives the length
 // before the doubling. GETATM's whole text is stored first: p needs room for kMaxAtomLength.
 char* WriteAtomText(char* p, krolt::A value, int& length);
-// AppendDecimal's text; p needs room for 28 characters or width, whichever is more.
+// A signed number in decimal, right-aligned in at least width characters; p needs room for 28
+// characters or width, whichever is more.
 char* WriteDecimal(char* p, int64_t value, int width = 0);
 
 // True when no read of structure space can page: every page up to the allocation point is in

@@ -110,13 +110,12 @@ struct PrintedText {
     *Room(1) = c;
     ++used;
   }
-  void PutDoubleQuoted(std::string_view text) {
-    char* at = Room(2 * text.size());
-    for (char c : text) {
-      *at++ = c;
-      if (c == '\'') *at++ = c;
-    }
-    used = static_cast<std::size_t>(at - out.data());
+  // An atom's text with every quote written twice; returns its length before the doubling.
+  int PutAtomText(A value) {
+    int length;
+    char* at = Room(krolt::kMaxAtomLength);
+    used = static_cast<std::size_t>(WriteAtomText(at, value, length) - out.data());
+    return length;
   }
   // A signed number in decimal, right-aligned in at least width characters.
   void PutDecimal(int64_t value, int width) {
@@ -323,17 +322,14 @@ void Printer::LayoutDescriptor(A x, bool in_line) {
     case krolt::ATOM:
     case krolt::IDATOM:
     case krolt::TATOM: {
-      AtomChars atom = ReadAtom(head.value);
       Put('\'');
-      PutDoubleQuoted(atom.Text());
+      int length = PutAtomText(head.value);
       Put('\'');
-      column += atom.length + 3;
+      column += length + 3;
       return;
     }
     case krolt::KEYWORD: {
-      AtomChars atom = ReadAtom(head.value);
-      PutDoubleQuoted(atom.Text());
-      column += atom.length + 3;
+      column += PutAtomText(head.value) + 3;
       return;
     }
     case krolt::NUMBER:
@@ -349,14 +345,12 @@ void Printer::LayoutDescriptor(A x, bool in_line) {
     case krolt::NUMVARDESC:
     case krolt::RESVARDESC:
     case krolt::RULEDESC: {
-      AtomChars atom = ReadAtom(head.value);
       if (head.type == krolt::RULEDESC) {
         Put("  #");
       } else {
         Put('$');
       }
-      PutDoubleQuoted(atom.Text());
-      column += atom.length + 3;
+      column += PutAtomText(head.value) + 3;
       return;
     }
     case krolt::SPECDESC:
@@ -450,9 +444,7 @@ void Printer::Tree(A x, const Fields& head, bool in_line) {
         }
       }
       first = false;
-      AtomChars selector = ReadAtom(cursor.ARC);
-      PutDoubleQuoted(selector.Text());
-      column += selector.length + 3;
+      column += PutAtomText(cursor.ARC) + 3;
       Put(":");
       Layout(cursor.CEL, in_line);
     }
